@@ -1,0 +1,1 @@
+// Placeholder translation unit for a resource library with no files yet.

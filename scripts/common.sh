@@ -1,0 +1,38 @@
+# Shared set-up of the start and test commands: installs what is missing from
+# Debian's packages, then configures and builds one build tree.
+# Sourced, not run.
+
+PYTHA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PYTHA_JOBS=$(nproc 2>/dev/null || echo 2)
+
+# Debian packages the build, the tests and the program need.
+PYTHA_PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-dejavu-core fonts-liberation
+)
+
+pytha_install_packages() {
+  local missing=()
+  local p
+  for p in "${PYTHA_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installation des paquets manquants : ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# pytha_build <build dir> [cmake options...]
+pytha_build() {
+  local dir=$1; shift
+  cmake -S "$PYTHA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$dir" -j "$PYTHA_JOBS"
+}

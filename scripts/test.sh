@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the course and runs the whole test suite
+# offscreen: the Release build, the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzzer for a short run.
+# Exits non-zero when any test fails.
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+pytha_install_packages || exit 1
+
+export QT_QPA_PLATFORM=offscreen
+FUZZ_SECONDS=${PYTHA_FUZZ_SECONDS:-60}
+failed=()
+
+run_ctest() {  # <label> <build dir>
+  echo "== Tests ($1)"
+  if ! (cd "$2" && ctest --output-on-failure -j "$PYTHA_JOBS" --timeout 600); then
+    failed+=("$1")
+  fi
+}
+
+if pytha_build "$PYTHA_ROOT/build/release"; then
+  run_ctest "Release" "$PYTHA_ROOT/build/release"
+else
+  failed+=("compilation Release")
+fi
+
+if pytha_build "$PYTHA_ROOT/build/sanitize" -DPYTHA_SANITIZE=ON -DPYTHA_BENCH=OFF \
+     -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+  run_ctest "ASan+UBSan" "$PYTHA_ROOT/build/sanitize"
+else
+  failed+=("compilation ASan+UBSan")
+fi
+
+# Fuzzers: every target under fuzz/ runs FUZZ_SECONDS on a copy of its corpus.
+if ls "$PYTHA_ROOT"/fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
+  if CC=clang CXX=clang++ pytha_build "$PYTHA_ROOT/build/fuzz" -DPYTHA_FUZZ=ON -DPYTHA_BENCH=OFF \
+       -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+    for dir in "$PYTHA_ROOT"/fuzz/*/; do
+      name=$(basename "$dir")
+      bin="$PYTHA_ROOT/build/fuzz/fuzz/$name/fuzz_$name"
+      [ -x "$bin" ] || continue
+      work=$(mktemp -d)
+      cp -r "$dir/corpus/." "$work/" 2>/dev/null || true
+      echo "== Fuzzer $name (${FUZZ_SECONDS} s)"
+      if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$bin" -max_total_time="$FUZZ_SECONDS" \
+              -print_final_stats=1 "$work" >"$work/log" 2>&1); then
+        tail -n 40 "$work/log"
+        failed+=("fuzzer $name")
+      else
+        grep -E 'stat::number_of_executed_units' "$work/log" || true
+      fi
+      rm -rf "$work"
+    done
+  else
+    failed+=("compilation fuzz")
+  fi
+fi
+
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "RÉSUMÉ : tous les tests ont réussi (Release, ASan+UBSan, fuzzers)."
+  exit 0
+fi
+echo "RÉSUMÉ : ÉCHEC — ${failed[*]}"
+exit 1
