@@ -1,0 +1,42 @@
+#include "figure_control.h"
+
+#include "figure_message_box.h"
+
+namespace {
+FigureControl::MessageHook &messageHook()
+{
+    static FigureControl::MessageHook hook;
+    return hook;
+}
+} // namespace
+
+FigureControl::FigureControl(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+FigureControl::~FigureControl() = default;
+
+void FigureControl::DefineObject(const QString &) {}
+
+double FigureControl::ObjectValue(const QString &, int) { return 0.0; }
+
+int FigureControl::RunTest(const QString &) { return 51; }
+
+void FigureControl::SetFreeReal(double, const QString &) {}
+
+QString FigureControl::MovedObjectName() const { return {}; }
+
+void FigureControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void FigureControl::setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
+
+void FigureControl::FigureMessage(const QString &spec, const QString &title, const QString &text)
+{
+    if (messageHook()) {
+        messageHook()(this, spec, title, text);
+        return;
+    }
+    FigureMessageBox box(this, spec, title, text);
+    box.exec();
+}

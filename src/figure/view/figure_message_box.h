@@ -1,0 +1,35 @@
+// The modal message box of a figure: a title, a text and one "OK" button, placed over the
+// figure at its top or its top right corner as the caller's placement words ask.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class FigureMessageBox : public QDialog {
+    Q_OBJECT
+public:
+    enum class Placement { Top, TopRight };
+
+    FigureMessageBox(QWidget *figure, const QString &spec, const QString &title,
+                     const QString &text);
+
+    // Reads the placement words: "OK,en haut" -> Top, "OK,en haut,à droite" -> TopRight.
+    static Placement placementOf(const QString &spec);
+
+    // Where the box's top left corner goes, in global coordinates, for a figure whose visible
+    // part is `figureArea` (global) and a box of `boxSize`.
+    static QPoint positionFor(Placement placement, const QRect &figureArea, const QSize &boxSize);
+
+    QString text() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *figure_;
+    Placement placement_;
+    QLabel *label_;
+    QPushButton *ok_;
+};
