@@ -1,0 +1,29 @@
+#include "app_setup.h"
+
+#include "apytha.h"
+#include "form_registry.h"
+#include "sommaire.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+void setUpApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("pythagore"));
+    app.setApplicationDisplayName(QStringLiteral("Pythagore"));
+    app.setQuitOnLastWindowClosed(true);
+
+    QStringList substitutes;
+    for (const char *family : kSansSerifSubstitutes)
+        substitutes << QString::fromLatin1(family);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+
+    registerShellForms();
+}
+
+void registerShellForms()
+{
+    registerForm(QStringLiteral("sommaire"), [] { return new sommaire; });
+    registerForm(QStringLiteral("apytha"), [] { return new apytha; });
+}

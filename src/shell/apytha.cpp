@@ -1,0 +1,50 @@
+#include "apytha.h"
+
+#include "twips.h"
+
+#include <QPlainTextEdit>
+
+QString apytha::text()
+{
+    static const char *const lines[] = {
+        " ",
+        "",
+        "Ce programme utilise des composants de géométrie dynamique",
+        "Critiques et propositions bienvenues",
+        "Informations et développements sur",
+        "https://pythagore-college.fr",
+        "L'équipe du cours ",
+        "75005 Paris",
+        "02/01",
+    };
+    QString out;
+    for (const char *line : lines)
+        out += QString::fromUtf8(line) + QStringLiteral("\r\n");
+    return out;
+}
+
+apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
+{
+    setWindowTitle(QStringLiteral("A propos"));
+    // Fixed single border: a title, a close box, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(TwipsSize{4932, 2196}, screenDpi()));
+
+    m_text1 = new QPlainTextEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFrameShape(QFrame::NoFrame);
+    m_text1->setReadOnly(true);
+    m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text1->document()->setDocumentMargin(2);
+    m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_text1->setPlainText(text());
+    placeAtTwips(m_text1, TwipsRect{240, 120, 3732, 1932});
+}
+
+void apytha::present()
+{
+    show();
+}

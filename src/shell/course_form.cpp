@@ -1,0 +1,79 @@
+#include "course_form.h"
+
+#include "form_registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+// Follows which window of the course is active, to raise Activate only on a change of window.
+// Windows of other programs (no focus window), modal boxes and pop-ups do not count.
+QPointer<QWindow> &currentWindow()
+{
+    static QPointer<QWindow> window;
+    return window;
+}
+
+bool countsAsActivation(const QWindow *window)
+{
+    if (!window || window->modality() != Qt::NonModal)
+        return false;
+    const Qt::WindowType type = window->type();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+void focusWindowChanged(QWindow *window)
+{
+    if (!countsAsActivation(window) || currentWindow() == window)
+        return;
+    currentWindow() = window;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window) {
+            if (auto *form = qobject_cast<CourseForm *>(widget))
+                form->activate();
+            return;
+        }
+    }
+}
+
+void followActiveWindow()
+{
+    static bool connected = false;
+    if (connected || !qApp)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &focusWindowChanged);
+}
+}
+
+CourseForm::CourseForm(const QString &formName, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_formName(formName)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    followActiveWindow();
+}
+
+CourseForm::~CourseForm()
+{
+    formWindowGone(this);
+}
+
+void CourseForm::setFormName(const QString &name)
+{
+    m_formName = name;
+    setObjectName(name);
+}
+
+void CourseForm::present()
+{
+    showMaximized();
+}
+
+void CourseForm::closeEvent(QCloseEvent *event)
+{
+    formWindowGone(this);
+    event->accept();
+}

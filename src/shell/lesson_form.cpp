@@ -1,0 +1,105 @@
+#include "lesson_form.h"
+
+#include "form_registry.h"
+#include "frame_layout.h"
+#include "rich_text_pane.h"
+
+#include <QCloseEvent>
+#include <QMoveEvent>
+#include <QTimer>
+
+LessonForm::LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
+                       QWidget *parent)
+    : CourseForm(formName, parent), m_k(figureWidthFactor), m_movable(movable)
+{
+    setWindowTitle(caption);
+}
+
+void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
+{
+    figure->setParent(this);
+    placeAtTwips(figure, design);
+    m_figures.append({figure, design});
+}
+
+void LessonForm::place(QWidget *control, const TwipsRect &design)
+{
+    control->setParent(this);
+    placeAtTwips(control, design);
+}
+
+RichTextPane *LessonForm::addLessonText(const QString &bareFileName, const TwipsRect &design)
+{
+    auto *pane = new RichTextPane(bareFileName, this);
+    placeAtTwips(pane, design);
+    return pane;
+}
+
+void LessonForm::layOutFrame()
+{
+    const TwipsSize screen = screenTwips();
+    const double dpi = screenDpi();
+    const QRect window = twipsToPixels(windowLoadLayout(screen), dpi);
+    m_restoredPos = window.topLeft();
+    resize(window.size());
+    move(m_restoredPos);
+    for (const Figure &figure : std::as_const(m_figures))
+        figure.widget->setGeometry(twipsToPixels(figureLoadLayout(screen, m_k, figure.design.top), dpi));
+}
+
+void LessonForm::load()
+{
+    layOutFrame();
+    onLoad();
+}
+
+void LessonForm::suite(const QString &target)
+{
+    close();
+    openForm(target.isEmpty() ? QString(kTableOfContents) : target);
+}
+
+void LessonForm::refaire(const QString &target)
+{
+    const QString again = target.isEmpty() ? formName() : target;
+    close();
+    openForm(again);
+}
+
+// A form that cannot be moved: on X11 the window manager moves windows and a program cannot
+// forbid it, so when such a window is moved in its restored state it puts itself back at its
+// place once the move is done. If the window manager insists on another place (a panel, say),
+// that place is kept rather than fought over. Maximised windows are not moved by the window
+// manager in any case.
+void LessonForm::moveEvent(QMoveEvent *event)
+{
+    CourseForm::moveEvent(event);
+    if (m_movable || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    if (pos() == m_restoredPos) {
+        m_snapIssued = false;
+        return;
+    }
+    if (m_snapIssued) {
+        m_snapIssued = false;
+        m_restoredPos = pos();
+        return;
+    }
+    if (m_snapPending)
+        return;
+    m_snapPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_snapPending = false;
+        if (windowState() == Qt::WindowNoState && pos() != m_restoredPos) {
+            m_snapIssued = true;
+            move(m_restoredPos);
+        }
+    });
+}
+
+void LessonForm::closeEvent(QCloseEvent *event)
+{
+    CourseForm::closeEvent(event);
+    onUnload();
+    showTableOfContents();
+}

@@ -1,0 +1,79 @@
+// The frame every lesson window shares: caption, full screen, figure components on the
+// right-hand part of the screen, other controls at their design places in twips, and the
+// way back to the table of contents whenever the window closes.
+// Lesson forms derive from LessonForm and fill in the Load, Activate and Unload hooks.
+#pragma once
+
+#include "course_form.h"
+#include "form_values.h"
+#include "twips.h"
+
+#include <QList>
+#include <QPoint>
+
+class RichTextPane;
+
+class LessonForm : public CourseForm {
+    Q_OBJECT
+public:
+    // figureWidthFactor is k: the share of the screen's width the figures take at load.
+    // A form that cannot be moved keeps its restored place on the screen (see moveEvent).
+    LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
+               QWidget *parent = nullptr);
+
+    float figureWidthFactor() const { return m_k; }
+    bool isMovable() const { return m_movable; }
+
+    // Adds a figure component at its design place; the load layout moves and sizes it.
+    // Figures are laid out in the order they were added.
+    void addFigure(QWidget *figure, const TwipsRect &design);
+    // Places any other control at its design rectangle in twips; it is never scaled.
+    void place(QWidget *control, const TwipsRect &design);
+    // The lesson text pane `RichTextBox1`, loading the bare file name from the working folder.
+    RichTextPane *addLessonText(const QString &bareFileName, const TwipsRect &design);
+
+    // The common load layout: restored window = the screen, centred; each figure k x screen
+    // width wide, screen height tall, at left (1 - k) x screen width, its top kept.
+    void layOutFrame();
+
+    // Load runs the frame's layout, then onLoad(). A form whose Load must do something before
+    // the layout overrides load() and calls layOutFrame() itself.
+    void load() override;
+
+    // "SUITE": closes this form (its Unload shows the table of contents), then shows the
+    // target, by default the table of contents.
+    void suite(const QString &target = QString());
+    // "REFAIRE": closes this form, then opens the target afresh, by default this same form.
+    void refaire(const QString &target = QString());
+
+    // This form's values that outlive its window (empty the first time in a run).
+    template <class T>
+    T &values()
+    {
+        return formValues<T>(formName());
+    }
+
+protected:
+    // Hooks of the lesson: Load (before the window is shown), Activate (see
+    // CourseForm::activate), Unload (as the window closes, by any path; the frame then shows
+    // the table of contents, and the closing cannot be cancelled).
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual void onUnload() {}
+
+    void activate() override { onActivate(); }
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Figure {
+        QWidget *widget;
+        TwipsRect design;
+    };
+    float m_k;
+    bool m_movable;
+    QList<Figure> m_figures;
+    QPoint m_restoredPos;
+    bool m_snapPending = false;
+    bool m_snapIssued = false;
+};

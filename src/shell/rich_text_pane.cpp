@@ -1,0 +1,131 @@
+#include "rich_text_pane.h"
+
+#include "rtf_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+Qt::Alignment toQt(rtf::Align align)
+{
+    switch (align) {
+    case rtf::Align::Center:
+        return Qt::AlignHCenter;
+    case rtf::Align::Right:
+        return Qt::AlignRight;
+    case rtf::Align::Justify:
+        return Qt::AlignJustify;
+    case rtf::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextCharFormat toQt(const rtf::CharFormat &format)
+{
+    QTextCharFormat out;
+    if (!format.fontName.empty())
+        out.setFontFamilies({QString::fromStdString(format.fontName)});
+    out.setFontPointSize(format.halfPoints / 2.0);
+    out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    out.setFontItalic(format.italic);
+    out.setFontUnderline(format.underline);
+    if (format.colour)
+        out.setForeground(QColor(format.colour->red, format.colour->green, format.colour->blue));
+    return out;
+}
+
+// A bare file name: no folder part, nothing that leads out of the working folder.
+bool isBareName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(0));
+}
+}
+
+RichTextPane::RichTextPane(const QString &bareFileName, QWidget *parent)
+    : QTextEdit(parent), m_fileName(bareFileName)
+{
+    setObjectName(QStringLiteral("RichTextBox1"));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    load();
+}
+
+QString RichTextPane::missingNotice(const QString &fileName)
+{
+    return QStringLiteral("Texte de la leçon introuvable : %1").arg(fileName);
+}
+
+QString RichTextPane::unreadableNotice(const QString &fileName)
+{
+    return QStringLiteral("Texte de la leçon illisible : %1").arg(fileName);
+}
+
+void RichTextPane::load()
+{
+    if (!isBareName(m_fileName)) {
+        m_status = Status::Missing;
+        showNotice(missingNotice(m_fileName));
+        return;
+    }
+    const QString path = QDir::current().filePath(m_fileName);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        m_status = Status::Missing;
+        showNotice(missingNotice(m_fileName));
+        return;
+    }
+    // Only a regular file is read: a folder, a device or a pipe would fail or never end.
+    QFile file(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
+        m_status = Status::Unreadable;
+        showNotice(unreadableNotice(m_fileName));
+        return;
+    }
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) {
+        m_status = Status::Unreadable;
+        showNotice(unreadableNotice(m_fileName));
+        return;
+    }
+    m_status = Status::Loaded;
+    showDocument(rtf::read(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+}
+
+void RichTextPane::showDocument(const rtf::Document &document)
+{
+    QTextDocument *doc = this->document();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const rtf::Paragraph &paragraph : document.paragraphs) {
+        QTextBlockFormat block;
+        block.setAlignment(toQt(paragraph.align));
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const rtf::Run &run : paragraph.runs)
+            cursor.insertText(QString::fromStdString(run.text), toQt(run.format));
+    }
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
+}
+
+void RichTextPane::showNotice(const QString &notice)
+{
+    setPlainText(notice);
+}

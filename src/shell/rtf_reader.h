@@ -1,0 +1,58 @@
+// A small reader of RTF, enough for the lesson texts: groups, font and colour tables, bold,
+// italic, underline, sizes, paragraphs and their alignment, \'hh and \u escapes, tabs and line
+// breaks; every other control word and destination is skipped. Plain C++ with no Qt, so it can
+// be fuzzed: any byte sequence gives a document in time linear in its length.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtf {
+
+enum class Align { Left, Center, Right, Justify };
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour &, const Colour &) = default;
+};
+
+struct CharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 24;          // \fs, in half points (kHalfPointsMin..kHalfPointsMax)
+    std::string fontName;         // from \fonttbl, empty when the text names no known font
+    std::optional<Colour> colour; // from \colortbl, empty for the automatic colour
+    friend bool operator==(const CharFormat &, const CharFormat &) = default;
+};
+
+inline constexpr int kHalfPointsMin = 2;
+inline constexpr int kHalfPointsMax = 288;
+
+// A stretch of text in one format. Text is UTF-8; a tab is '\t' and a line break inside a
+// paragraph (\line) is U+2028. It never holds '\n' or other control characters.
+struct Run {
+    std::string text;
+    CharFormat format;
+};
+
+struct Paragraph {
+    Align align = Align::Left;
+    std::vector<Run> runs;
+    std::string text() const;
+};
+
+struct Document {
+    std::vector<Paragraph> paragraphs;
+    // The paragraphs' texts joined by '\n' (for tests and diagnostics).
+    std::string plainText() const;
+};
+
+Document read(std::string_view rtf);
+
+} // namespace rtf

@@ -1,0 +1,116 @@
+#include "sommaire.h"
+
+#include "form_registry.h"
+#include "frame_layout.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QEventLoopLocker>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+const QList<sommaire::Menu> &sommaire::menus()
+{
+    static const QList<Menu> list = {
+        {"théorème", "Théorème de Pythagore"},
+        {"réciproque", "Réciproque"},
+        {"autres", "Autres exercices"},
+    };
+    return list;
+}
+
+const QList<sommaire::MenuItem> &sommaire::menuItems()
+{
+    static const QList<MenuItem> list = {
+        {"théorème", "introduction", "Introduction", "pyth1"},
+        {"théorème", "démonstration", "Démonstration", "pyth3"},
+        {"théorème", "énoncé", "Enoncé", "pyth2"},
+        {"théorème", "exercice1", "Exercice 1", "ex11"},
+        {"théorème", "exercice2", "Exercice 2", "ex12"},
+        {"théorème", "exercice3", "Exercice 3", "ex13"},
+        {"réciproque", "introduction2", "Intoduction", "rpyt1"},
+        {"réciproque", "énoncé2", "Enoncé", "rpyth2"},
+        {"réciproque", "exercice21", "Exercice 1", "ex21"},
+        {"réciproque", "exercice22", "Exercice 2", "ex22"},
+        {"réciproque", "exercice23", "Exercice 3", "ex23"},
+        {"autres", "exercice31", "Exercice 1", "ex31"},
+        {"autres", "exercice32", "Exercice 2", "ex32"},
+        {"autres", "exercice33", "Exercice3 ", "ex33"},
+        {"autres", "exercice34", "Exercice 4", "ex34"},
+    };
+    return list;
+}
+
+sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), parent)
+{
+    setWindowTitle(QStringLiteral("SOMMAIRE"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    layout->setMenuBar(m_menuBar);
+    for (const Menu &menu : menus()) {
+        QMenu *drop = m_menuBar->addMenu(QString::fromUtf8(menu.caption));
+        drop->setObjectName(QString::fromUtf8(menu.name));
+        for (const MenuItem &item : menuItems()) {
+            if (qstrcmp(item.menu, menu.name) != 0)
+                continue;
+            QAction *action = drop->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            const QString form = QString::fromUtf8(item.form);
+            action->setEnabled(isFormRegistered(form));
+            connect(action, &QAction::triggered, this, [this, form] { openItem(form); });
+        }
+    }
+    QAction *about = m_menuBar->addAction(QStringLiteral("A propos"));
+    about->setObjectName(QStringLiteral("apropos"));
+    about->setEnabled(isFormRegistered(QStringLiteral("apytha")));
+    connect(about, &QAction::triggered, this, &sommaire::openAbout);
+
+    // The client area is black; the picture lies at its top left corner, as large as the screen,
+    // so that it covers the client area and its lower part is cut off by the window's edge.
+    m_client = new QWidget(this);
+    m_client->setAutoFillBackground(true);
+    QPalette black = m_client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_client->setPalette(black);
+    layout->addWidget(m_client);
+
+    m_image = new QLabel(m_client);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setScaledContents(true);
+    const QPixmap picture(QStringLiteral(":/images/sommaire.jpg"));
+    if (!picture.isNull())
+        m_image->setPixmap(picture);
+    m_image->move(0, 0);
+}
+
+void sommaire::load()
+{
+    const TwipsSize screen = screenTwips();
+    const double dpi = screenDpi();
+    const QRect window = twipsToPixels(windowLoadLayout(screen), dpi);
+    resize(window.size());
+    move(window.topLeft());
+    m_image->resize(twipsToPixels(screen, dpi));
+}
+
+void sommaire::openItem(const QString &form)
+{
+    // Between the closing of the table of contents and the showing of the lesson no window is
+    // visible; the lock keeps the program from ending there.
+    QEventLoopLocker keepRunning;
+    close();
+    openForm(form);
+}
+
+void sommaire::openAbout()
+{
+    openForm(QStringLiteral("apytha"));
+}

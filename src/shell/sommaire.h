@@ -1,0 +1,45 @@
+// The table of contents `sommaire`: a full-screen picture under the menu bar that leads to every
+// lesson and exercise. Each menu item closes the table of contents, then opens its form; the
+// item of a form that is not in the program is shown disabled.
+#pragma once
+
+#include "course_form.h"
+
+#include <QList>
+
+class QLabel;
+class QMenuBar;
+
+class sommaire : public CourseForm {
+    Q_OBJECT
+public:
+    // One line of the menu: its top-level entry, its control name, caption and target form.
+    struct MenuItem {
+        const char *menu;
+        const char *name;
+        const char *caption;
+        const char *form;
+    };
+    struct Menu {
+        const char *name;
+        const char *caption;
+    };
+    static const QList<Menu> &menus();
+    static const QList<MenuItem> &menuItems();
+
+    explicit sommaire(QWidget *parent = nullptr);
+
+    // Load: restored window = the screen, centred; Image1 stretched to the screen's size.
+    void load() override;
+
+    QMenuBar *menuBar() const { return m_menuBar; }
+    QLabel *image() const { return m_image; }
+
+private:
+    void openItem(const QString &form);
+    void openAbout();
+
+    QMenuBar *m_menuBar;
+    QWidget *m_client;
+    QLabel *m_image;
+};
