@@ -1,0 +1,263 @@
+#include "calculator/minical.h"
+
+#include "text/number_reading.h"
+#include "text/plain_number.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+const QString minical::kEnterNumber = QStringLiteral("Entrer un nombre");
+const QString minical::kNegativeNumber =
+    QStringLiteral("Un nombre n\u00e9gatif n'a pas de racine carr\u00e9e");
+const QString minical::kNumberTooLarge = QStringLiteral("Nombre trop grand");
+
+minical* minical::open_ = nullptr;
+
+namespace {
+
+// The window's client area and its controls are laid out in twips, 1440 to
+// the logical inch: 15 twips to a pixel at 96 dpi.
+constexpr int kClientWidth = 3744;
+constexpr int kClientHeight = 1320;
+
+// The colour of Windows' scroll bars, the window's background.
+const QColor kBackground(200, 200, 200);
+
+int toPixels(int twips, int dpi)
+{
+    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
+}
+
+// Rounds both edges, so that neighbouring controls meet as they do in twips.
+QRect twipsRect(const QWidget* window, int left, int top, int width, int height)
+{
+    const int dpiX = window->logicalDpiX();
+    const int dpiY = window->logicalDpiY();
+    const int x = toPixels(left, dpiX);
+    const int y = toPixels(top, dpiY);
+    return QRect(x, y, toPixels(left + width, dpiX) - x, toPixels(top + height, dpiY) - y);
+}
+
+QFont formFont(qreal pointSize)
+{
+    // Registered by the program with a substitute found on the machine.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// The number boxes' font, as designed, and the smallest it is reduced to
+// so that a long result is shown whole.
+constexpr qreal kNumberPointSize = 9.6;
+constexpr qreal kSmallestResultPointSize = 6.0;
+
+QLineEdit* textBox(QWidget* window, const char* name, const QRect& place)
+{
+    auto* box = new QLineEdit(window);
+    box->setObjectName(QLatin1String(name));
+    box->setFrame(false);
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* button(QWidget* window, const char* name, const QString& caption, const QRect& place)
+{
+    auto* command = new QPushButton(caption, window);
+    command->setObjectName(QLatin1String(name));
+    command->setAutoDefault(false);
+    command->setGeometry(place);
+    return command;
+}
+
+} // namespace
+
+minical::minical()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("minical"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("MINICALCULATRICE"));
+    setFont(formFont(8));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    const QRect client = twipsRect(this, 0, 0, kClientWidth, kClientHeight);
+    setFixedSize(client.size());
+
+    // Built in this order, Text1 comes first when the pupil tabs through.
+    Text1 = textBox(this, "Text1", twipsRect(this, 0, 480, 1092, 372));
+    Text2 = textBox(this, "Text2", twipsRect(this, 1080, 480, 1332, 372));
+    Text3 = textBox(this, "Text3", twipsRect(this, 2400, 480, 1332, 372));
+    Text4 = textBox(this, "Text4", twipsRect(this, 0, 840, 3732, 372));
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->setFont(formFont(kNumberPointSize));
+
+    Command3 = button(this, "Command3", QStringLiteral("Effacer"), twipsRect(this, 0, 120, 1092, 372));
+    Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"), twipsRect(this, 1080, 120, 1332, 372));
+    Command2 = button(this, "Command2", QStringLiteral("Racine carr\u00e9e"),
+                      twipsRect(this, 2400, 120, 1332, 372));
+
+    connect(Command1, &QPushButton::clicked, this, &minical::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &minical::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &minical::Command3_Click);
+
+    Form_Load();
+}
+
+minical::~minical()
+{
+    if (open_ == this)
+        open_ = nullptr;
+}
+
+minical* minical::showCalculator()
+{
+    const bool wasOpen = open_ != nullptr;
+    if (!wasOpen)
+        open_ = new minical;
+    minical* window = open_;
+    window->show();
+    if (wasOpen)
+        window->raise();
+    window->activateWindow();
+    // Already active windows get no activation event: the focus goes to Text1
+    // here as well.
+    window->Form_Activate();
+    return window;
+}
+
+minical* minical::openCalculator()
+{
+    return open_;
+}
+
+void minical::Form_Load()
+{
+    Text2->hide();
+    Text3->hide();
+    Text4->hide();
+}
+
+void minical::Form_Activate()
+{
+    Text1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void minical::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void minical::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The window is deleted right after; a calculator asked for from now on
+    // is a new one.
+    if (event->isAccepted() && open_ == this)
+        open_ = nullptr;
+}
+
+// Fifteen digits do not fit a result box at the designed size: the font of a
+// long result is made just small enough for it to show whole, and a text too
+// long even then shows its start, not its end.
+void minical::showResult(QLineEdit* box, double value)
+{
+    const QString result = QString::fromStdString(text::plainNumber(value));
+    // A line edit keeps 2 pixels on either side of its text, and the cursor.
+    const qreal room = box->contentsRect().width() - 5;
+    QFont font = formFont(kNumberPointSize);
+    for (qreal size = kNumberPointSize;
+         size > kSmallestResultPointSize && QFontMetricsF(font, box).horizontalAdvance(result) > room;) {
+        size = std::max(kSmallestResultPointSize, size - 0.1);
+        font.setPointSizeF(size);
+    }
+    box->setFont(font);
+    box->setText(result);
+    box->setCursorPosition(0);
+    const bool whole = QFontMetricsF(font, box).horizontalAdvance(result) <= room;
+    box->setToolTip(whole ? QString() : result);
+}
+
+bool minical::readOperand()
+{
+    const text::NumberReading reading = text::readNumber(Text1->text().toStdString());
+    operand_ = reading.value;
+    return !reading.overflow;
+}
+
+void minical::showMessage(const QString& message)
+{
+    Text4->show();
+    Text4->setText(message);
+}
+
+// "Carré"
+void minical::Command1_Click()
+{
+    const bool fits = readOperand();
+    if (!Text1->text().isEmpty()) {
+        const double square = operand_ * operand_;
+        if (!fits || std::isinf(square)) {
+            showMessage(kNumberTooLarge);
+            return;
+        }
+        Text2->show();
+        Text4->hide();
+        showResult(Text2, square);
+    } else {
+        showMessage(kEnterNumber);
+        Text1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// "Racine carrée"
+void minical::Command2_Click()
+{
+    const bool fits = readOperand();
+    if (operand_ < 0) {
+        showMessage(kNegativeNumber);
+        return;
+    }
+    if (!Text1->text().isEmpty()) {
+        if (!fits) {
+            showMessage(kNumberTooLarge);
+            return;
+        }
+        Text3->show();
+        Text4->hide();
+        showResult(Text3, std::sqrt(operand_));
+    } else {
+        showMessage(kEnterNumber);
+        Text1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// "Effacer"
+void minical::Command3_Click()
+{
+    Text2->hide();
+    Text3->hide();
+    Text4->hide();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Text2->setFont(formFont(kNumberPointSize));
+    Text3->setFont(formFont(kNumberPointSize));
+    Text1->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The mini calculator: a small window beside the exercises in which the pupil
+// squares a number or takes its square root. It computes nothing else and
+// keeps nothing once closed.
+//
+// There is at most one. showCalculator() opens it (afresh after the pupil
+// closed it) or brings the open one to the front with its texts kept. It is
+// not modal, has no owner and stays above the course's windows; the program
+// never closes it, only the pupil does, and the window is then deleted.
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+class minical : public QWidget {
+    Q_OBJECT
+
+public:
+    // Texts of the message line Text4.
+    static const QString kEnterNumber;      // "Entrer un nombre"
+    static const QString kNegativeNumber;   // "Un nombre négatif n'a pas de racine carrée"
+    static const QString kNumberTooLarge;   // "Nombre trop grand"
+
+    // Shows the calculator, not modal: builds it if none is open, otherwise
+    // raises the open one; either way it becomes active with the keyboard
+    // focus in Text1. Returns the window.
+    static minical* showCalculator();
+    // The open calculator, or nullptr.
+    static minical* openCalculator();
+
+    ~minical() override;
+
+    QPushButton* Command1;  // "Carré"
+    QPushButton* Command2;  // "Racine carrée"
+    QPushButton* Command3;  // "Effacer"
+    QLineEdit* Text1;       // the number typed by the pupil
+    QLineEdit* Text2;       // the square
+    QLineEdit* Text3;       // the square root
+    QLineEdit* Text4;       // message line
+
+public slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    minical();
+    void Form_Load();
+    void Form_Activate();
+    // Reads Text1 into the operand; true when the number fits a double.
+    bool readOperand();
+    void showMessage(const QString& message);
+    void showResult(QLineEdit* box, double value);
+
+    // The number last read from Text1.
+    double operand_ = 0.0;
+
+    static minical* open_;
+};
