@@ -97,7 +97,6 @@ minical::minical()
     const QRect client = twipsRect(this, 0, 0, kClientWidth, kClientHeight);
     setFixedSize(client.size());
 
-    // Built in this order, Text1 comes first when the pupil tabs through.
     Text1 = textBox(this, "Text1", twipsRect(this, 0, 480, 1092, 372));
     Text2 = textBox(this, "Text2", twipsRect(this, 1080, 480, 1332, 372));
     Text3 = textBox(this, "Text3", twipsRect(this, 2400, 480, 1332, 372));
@@ -109,6 +108,14 @@ minical::minical()
     Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"), twipsRect(this, 1080, 120, 1332, 372));
     Command2 = button(this, "Command2", QStringLiteral("Racine carr\u00e9e"),
                       twipsRect(this, 2400, 120, 1332, 372));
+
+    // From the number, Tab leads to the operations and then to "Effacer".
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text4);
 
     connect(Command1, &QPushButton::clicked, this, &minical::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &minical::Command2_Click);

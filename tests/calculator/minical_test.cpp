@@ -62,6 +62,7 @@ private slots:
     void messageStaysUntilNextSuccess();
     void clearAfterOperations();
     void activationGivesText1TheFocus();
+    void keyboardOnly();
 
     void oneWindowRaisedWithTextsKept();
     void rebuiltAfterClose();
@@ -429,6 +430,29 @@ void MinicalTest::activationGivesText1TheFocus()
     QCOMPARE(QApplication::focusWidget(), w->Text1);
 }
 
+// Type, Tab to "Carré", Space; Tab to "Racine carrée", Space; Tab to
+// "Effacer", Space.
+void MinicalTest::keyboardOnly()
+{
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(shown(w->Text2), QStringLiteral(" 36"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(shown(w->Text3), QStringLiteral(" 2.44948974278318"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(w->Text1->text().isEmpty());
+    QVERIFY(!w->Text2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+}
+
 void MinicalTest::oneWindowRaisedWithTextsKept()
 {
     type("5");
@@ -489,6 +513,7 @@ void MinicalTest::outlivesTheExercise()
     auto* command = new QPushButton(QStringLiteral("MINICALCULATRICE"), exercise);
     connect(command, &QPushButton::clicked, [] { minical::showCalculator(); });
     exercise->showMaximized();
+    exercise->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(exercise));
 
     QTest::mouseClick(command, Qt::LeftButton);
