@@ -36,10 +36,13 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     m_text1->setReadOnly(true);
     m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text1->document()->setDocumentMargin(2);
-    m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_text1->document()->setDocumentMargin(1);
+    // The text box's design font; at 7.5 points its nine lines (the third one wraps) fit the box.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(7.5);
+    m_text1->setFont(font);
     m_text1->setPlainText(text());
     placeAtTwips(m_text1, TwipsRect{240, 120, 3732, 1932});
 }

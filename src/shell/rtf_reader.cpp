@@ -238,8 +238,7 @@ private:
         }
         while (m_pos < m_in.size() && isDigit(m_in[m_pos])) {
             hasParameter = true;
-            if (value < kMaxParameter)
-                value = value * 10 + (m_in[m_pos] - '0');
+            value = std::min(value * 10 + (m_in[m_pos] - '0'), kMaxParameter);
             ++m_pos;
         }
         if (m_pos < m_in.size() && m_in[m_pos] == ' ')

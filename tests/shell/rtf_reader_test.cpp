@@ -1,0 +1,253 @@
+// The RTF reader on the constructions the lesson texts use and on broken input.
+#include "rtf_reader.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+std::string ascii(const QByteArray &bytes)
+{
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The first run whose text contains `part`.
+const rtf::Run *runWith(const rtf::Document &doc, const std::string &part)
+{
+    for (const rtf::Paragraph &p : doc.paragraphs)
+        for (const rtf::Run &run : p.runs)
+            if (run.text.find(part) != std::string::npos)
+                return &run;
+    return nullptr;
+}
+
+const char *kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                      "{\\f1\\froman Times New Roman;}}"
+                      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+}
+
+class RtfReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void text_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QByteArray("{\\rtf1 Bonjour}") << QString("Bonjour");
+        QTest::newRow("paragraphs") << QByteArray("{\\rtf1 Un\\par Deux\\par\\par Trois}") << QString("Un\nDeux\n\nTrois");
+        QTest::newRow("hex e9 cp1252") << QByteArray("{\\rtf1 th\\'e9or\\'e8me}") << QString("théorème");
+        QTest::newRow("hex 92 cp1252 quote") << QByteArray("{\\rtf1 l\\'92angle}") << QString("l\u2019angle");
+        QTest::newRow("hex 9c oe ligature") << QByteArray("{\\rtf1 c\\'9cur}") << QString("c\u0153ur");
+        QTest::newRow("u233 with fallback") << QByteArray("{\\rtf1 th\\u233?or\\u232?me}") << QString("théorème");
+        QTest::newRow("negative u") << QByteArray("{\\rtf1 \\u-3913?}") << QString(QChar(0xF0B7));
+        QTest::newRow("uc2 skips two") << QByteArray("{\\rtf1\\uc2 a\\u233 xyb}") << QString("aéb");
+        QTest::newRow("uc0 skips none") << QByteArray("{\\rtf1\\uc0 a\\u233 b}") << QString("aéb");
+        QTest::newRow("fallback hex counts as one") << QByteArray("{\\rtf1 \\u233\\'e9!}") << QString("é!");
+        QTest::newRow("uc scoped to group") << QByteArray("{\\rtf1 {\\uc3 x}\\u233?a}") << QString("xéa");
+        QTest::newRow("brace ends fallback") << QByteArray("{\\rtf1\\uc4 {\\u233}bc}") << QString("ébc");
+        QTest::newRow("surrogate pair") << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("lone surrogate") << QByteArray("{\\rtf1 \\u-10179?a}") << QString(QChar(0xFFFD)) + "a";
+        QTest::newRow("u out of range") << QByteArray("{\\rtf1 \\u99999999999999999999?z}") << QString(QChar(0xFFFD)) + "z";
+        QTest::newRow("escaped symbols") << QByteArray("{\\rtf1 \\{a\\}\\\\b}") << QString("{a}\\b");
+        QTest::newRow("tab and line") << QByteArray("{\\rtf1 a\\tab b\\line c}") << QString("a\tb\u2028c");
+        QTest::newRow("nbsp") << QByteArray("{\\rtf1 8\\~cm}") << QString("8\u00A0cm");
+        QTest::newRow("source newlines ignored") << QByteArray("{\\rtf1 ab\r\ncd}") << QString("abcd");
+        QTest::newRow("backslash newline is par") << QByteArray("{\\rtf1 ab\\\ncd}") << QString("ab\ncd");
+        QTest::newRow("space after word eaten") << QByteArray("{\\rtf1 \\b gras\\b0  fin}") << QString("gras fin");
+        QTest::newRow("star destination skipped") << QByteArray("{\\rtf1 {\\*\\generator Msftedit;}a{\\*\\unknownthing {x}y}b}") << QString("ab");
+        QTest::newRow("info skipped") << QByteArray("{\\rtf1 {\\info{\\title T}{\\author X}}a}") << QString("a");
+        QTest::newRow("stylesheet skipped") << QByteArray("{\\rtf1 {\\stylesheet{\\s0 Normal;}}a}") << QString("a");
+        QTest::newRow("pict skipped") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}") << QString("ab");
+        QTest::newRow("bin data skipped") << QByteArray("{\\rtf1 a{\\*\\x\\bin4 }}{x}b}c") << QString("abc");
+        QTest::newRow("bin body skipped") << QByteArray("{\\rtf1 a\\bin3 {}\\z}") << QString("az");
+        QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin99999999999 xyz") << QString("a");
+        QTest::newRow("field result kept") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt lien}}}") << QString("lien");
+        QTest::newRow("unknown words ignored") << QByteArray("{\\rtf1\\viewkind4\\lang1036\\sa200 a}") << QString("a");
+        QTest::newRow("extra closing braces") << QByteArray("}}a}{\\rtf1 b}}}c") << QString("abc");
+        QTest::newRow("missing closing braces") << QByteArray("{\\rtf1 {\\b a{\\i b") << QString("ab");
+        QTest::newRow("backslash at end") << QByteArray("{\\rtf1 a\\") << QString("a");
+        QTest::newRow("hex cut at end") << QByteArray("{\\rtf1 a\\'e") << QString("a");
+        QTest::newRow("bad hex") << QByteArray("{\\rtf1 a\\'zzb}") << QString("azzb");
+        QTest::newRow("control bytes dropped") << QByteArray("{\\rtf1 a\x01\x7f\\'00\\'81b}", 20) << QString("ab");
+        QTest::newRow("no rtf header") << QByteArray("texte simple") << QString("texte simple");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("font table text hidden") << QByteArray(kHeader) + "x}" << QString("x");
+    }
+
+    void text()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(rtf::read(ascii(rtf)).plainText()), expected);
+    }
+
+    void formatsRuns()
+    {
+        const std::string input = std::string(kHeader)
+            + "\\f1\\fs28 Le {\\b th\\'e9or\\'e8me}, {\\i l\\'92hypot\\'e9nuse} et "
+              "{\\ul soulign\\'e9}\\ul0 , {\\cf1 rouge}{\\cf2\\b bleu gras\\b0  bleu}\\plain fin.}";
+        const rtf::Document doc = rtf::read(input);
+        QCOMPARE(doc.paragraphs.size(), std::size_t(1));
+
+        const rtf::Run *le = runWith(doc, "Le ");
+        QVERIFY(le);
+        QCOMPARE(le->format.fontName, std::string("Times New Roman"));
+        QCOMPARE(le->format.halfPoints, 28);
+        QVERIFY(!le->format.bold);
+        QVERIFY(!le->format.colour);
+
+        const rtf::Run *bold = runWith(doc, "théorème");
+        QVERIFY(bold);
+        QVERIFY(bold->format.bold);
+        QCOMPARE(bold->text, std::string("théorème"));
+
+        const rtf::Run *italic = runWith(doc, "l’hypoténuse");
+        QVERIFY(italic && italic->format.italic && !italic->format.bold);
+
+        const auto &runs = doc.paragraphs[0].runs;
+        const auto under = std::find_if(runs.begin(), runs.end(), [](const rtf::Run &r) { return r.text == "souligné"; });
+        QVERIFY(under != runs.end() && under->format.underline);
+        QVERIFY(under + 1 != runs.end());
+        QCOMPARE((under + 1)->text, std::string(", ")); // \ul0 ends the underline
+        QVERIFY(!(under + 1)->format.underline);
+
+        const rtf::Run *red = runWith(doc, "rouge");
+        QVERIFY(red && red->format.colour);
+        QCOMPARE(*red->format.colour, (rtf::Colour{255, 0, 0}));
+
+        const rtf::Run *blueBold = runWith(doc, "bleu gras");
+        QVERIFY(blueBold && blueBold->format.bold);
+        QCOMPARE(*blueBold->format.colour, (rtf::Colour{0, 0, 255}));
+        const rtf::Run *blue = runWith(doc, " bleu");
+        QVERIFY(blue && !blue->format.bold && blue->format.colour);
+
+        // \plain: the default font (\deff0), 12 points, no colour.
+        const rtf::Run *end = runWith(doc, "fin.");
+        QVERIFY(end);
+        QCOMPARE(end->format.fontName, std::string("Arial"));
+        QCOMPARE(end->format.halfPoints, 24);
+        QVERIFY(!end->format.colour);
+        QVERIFY(!end->format.bold && !end->format.italic && !end->format.underline);
+    }
+
+    void fontTableForms()
+    {
+        // Entries without their own groups, names with escapes, \*\panose inside an entry.
+        const rtf::Document doc = rtf::read(
+            "{\\rtf1{\\fonttbl\\f0\\fnil Courier New;\\f3{\\*\\panose 0203}Gill Sans;"
+            "{\\f5 Caf\\'e9 Sans}}\\f3 a\\f5 b\\f0 c\\f9 d}");
+        QCOMPARE(runWith(doc, "a")->format.fontName, std::string("Gill Sans"));
+        QCOMPARE(runWith(doc, "b")->format.fontName, std::string("Café Sans"));
+        QCOMPARE(runWith(doc, "c")->format.fontName, std::string("Courier New"));
+        QCOMPARE(runWith(doc, "d")->format.fontName, std::string()); // no such font
+    }
+
+    void autoColourAndMissingEntries()
+    {
+        const rtf::Document doc = rtf::read("{\\rtf1{\\colortbl;\\red0\\green128\\blue0;}\\cf0 a\\cf1 b\\cf7 c}");
+        QVERIFY(!runWith(doc, "a")->format.colour);
+        QCOMPARE(*runWith(doc, "b")->format.colour, (rtf::Colour{0, 128, 0}));
+        QVERIFY(!runWith(doc, "c")->format.colour);
+    }
+
+    void alignment()
+    {
+        const rtf::Document doc =
+            rtf::read("{\\rtf1\\pard\\qc Titre\\par\\pard Texte\\par\\qr droite\\par\\qj justifi\\'e9\\par{\\qc dans}\\par}");
+        QCOMPARE(doc.paragraphs.size(), std::size_t(5));
+        QCOMPARE(doc.paragraphs[0].align, rtf::Align::Center);
+        QCOMPARE(doc.paragraphs[1].align, rtf::Align::Left);
+        QCOMPARE(doc.paragraphs[2].align, rtf::Align::Right);
+        QCOMPARE(doc.paragraphs[3].align, rtf::Align::Justify);
+        // The group's alignment ends with the group; the paragraph ends after it.
+        QCOMPARE(doc.paragraphs[4].align, rtf::Align::Justify);
+    }
+
+    void sizesAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<int>("halfPoints");
+        QTest::newRow("normal") << QByteArray("\\fs20") << 20;
+        QTest::newRow("huge") << QByteArray("\\fs99999999999999999999999") << rtf::kHalfPointsMax;
+        QTest::newRow("tiny") << QByteArray("\\fs1") << rtf::kHalfPointsMin;
+        QTest::newRow("zero") << QByteArray("\\fs0") << 24;
+        QTest::newRow("negative") << QByteArray("\\fs-40") << 24;
+        QTest::newRow("no parameter") << QByteArray("\\fs") << 24;
+    }
+
+    void sizesAreBounded()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(int, halfPoints);
+        const rtf::Document doc = rtf::read(ascii("{\\rtf1" + word + " x}"));
+        QCOMPARE(doc.paragraphs.at(0).runs.at(0).format.halfPoints, halfPoints);
+    }
+
+    void formattingIsScopedToGroups()
+    {
+        const rtf::Document doc = rtf::read("{\\rtf1 {\\b\\i\\ul\\fs40 a}b}");
+        const rtf::CharFormat &b = runWith(doc, "b")->format;
+        QVERIFY(!b.bold && !b.italic && !b.underline);
+        QCOMPARE(b.halfPoints, 24);
+    }
+
+    void deepNestingIsCheap()
+    {
+        // A million open groups, then text, then as many closings: no stack overflow, no hang,
+        // and the text inside and after is kept.
+        const std::size_t depth = 1'000'000;
+        std::string input = "{\\rtf1 ";
+        input.append(depth, '{');
+        input += "\\b dedans";
+        input.append(depth, '}');
+        input += " dehors}";
+        QElapsedTimer timer;
+        timer.start();
+        const rtf::Document doc = rtf::read(input);
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(doc.plainText(), std::string("dedans dehors"));
+        QVERIFY(runWith(doc, "dedans")->format.bold);
+    }
+
+    void longControlWordsAndManyRunsAreLinear()
+    {
+        std::string input = "{\\rtf1 \\";
+        input.append(2'000'000, 'a');
+        input += " x";
+        for (int i = 0; i < 200'000; ++i)
+            input += "\\b y\\b0 z";
+        input += "}";
+        QElapsedTimer timer;
+        timer.start();
+        const rtf::Document doc = rtf::read(input);
+        QVERIFY(timer.elapsed() < 3000);
+        QCOMPARE(doc.paragraphs.at(0).runs.size(), std::size_t(1 + 2 * 200'000));
+    }
+
+    void outputIsCleanUtf8()
+    {
+        // Every byte value, raw and escaped: the text stays valid UTF-8 without control characters.
+        std::string input = "{\\rtf1 ";
+        for (int b = 1; b < 256; ++b) {
+            if (b == '\\' || b == '{' || b == '}')
+                continue;
+            input += char(b);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", b);
+            input += hex;
+        }
+        input += "}";
+        const std::string text = rtf::read(input).plainText();
+        const QString decoded = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        QCOMPARE(decoded.toUtf8(), QByteArray(text.data(), qsizetype(text.size())));
+        for (QChar c : decoded)
+            QVERIFY2(c == '\t' || c.unicode() >= 0x20, qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY(decoded.contains(QString::fromUtf8("é€œ")) || decoded.contains(QString::fromUtf8("é")));
+    }
+};
+
+QTEST_APPLESS_MAIN(RtfReaderTest)
+#include "rtf_reader_test.moc"
