@@ -1,0 +1,180 @@
+#include "figure_model.h"
+
+#include "evaluation.h"
+#include "names.h"
+
+#include <algorithm>
+
+namespace pytha::figure {
+
+namespace {
+
+Object given(std::string name, Kind kind, Value value)
+{
+    Object o;
+    o.name = std::move(name);
+    o.kind = kind;
+    o.definition.construction = Construction::Given;
+    o.origin = Origin::Component;
+    o.value = std::move(value);
+    return o;
+}
+
+} // namespace
+
+FigureModel::FigureModel()
+{
+    objects_.push_back(given("Roxy", Kind::Frame, FrameValue{}));
+    objects_.push_back(given("Uoxy", Kind::Length, Number{1}));
+    objects_.push_back(given("o", Kind::Point, Point{0, 0}));
+    objects_.push_back(given("ox", Kind::Line, Line{{0, 0}, {1, 0}}));
+    objects_.push_back(given("oy", Kind::Line, Line{{0, 0}, {0, 1}}));
+    objects_.push_back(given("vec(i)", Kind::Vector, Segment{{0, 0}, {1, 0}}));
+    objects_.push_back(given("vec(j)", Kind::Vector, Segment{{0, 0}, {0, 1}}));
+    objects_.push_back(given("time", Kind::Real, Number{0}));
+    for (Object &o : objects_)
+        o.serial = nextSerial();
+    rebuildNames();
+}
+
+int FigureModel::find(std::string_view name) const
+{
+    if (const auto it = names_.find(std::string(name)); it != names_.end())
+        return it->second;
+    if (name.size() >= 4 && name.front() == '[' && name.back() == ']') {
+        const std::string_view inner = name.substr(1, name.size() - 2);
+        for (std::size_t k = 1; k < inner.size(); ++k) {
+            const std::string_view x = inner.substr(0, k), y = inner.substr(k);
+            if (!isValidName(x) || !isValidName(y))
+                continue;
+            std::string reversed = "[";
+            reversed.append(y).append(x).append("]");
+            if (const auto it = names_.find(reversed); it != names_.end())
+                return it->second;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> FigureModel::dependents(int index) const
+{
+    std::vector<int> result;
+    if (index < 0 || static_cast<std::size_t>(index) >= objects_.size())
+        return result;
+    std::vector<char> inSet(objects_.size(), 0);
+    inSet[static_cast<std::size_t>(index)] = 1;
+    result.push_back(index);
+    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < objects_.size(); ++i) {
+        for (int p : objects_[i].definition.parents)
+            if (p >= 0 && inSet[static_cast<std::size_t>(p)]) {
+                inSet[i] = 1;
+                result.push_back(static_cast<int>(i));
+                break;
+            }
+    }
+    return result;
+}
+
+int FigureModel::place(Object object, std::string &error)
+{
+    for (int p : object.definition.parents)
+        if (p >= static_cast<int>(objects_.size())) {
+            error = "internal error: parent out of range";
+            return -1;
+        }
+    const int existing = find(object.name);
+    if (existing < 0) {
+        object.serial = nextSerial();
+        objects_.push_back(std::move(object));
+        const int index = static_cast<int>(objects_.size()) - 1;
+        names_[objects_.back().name] = index;
+        evaluateFrom(objects_, static_cast<std::size_t>(index));
+        return index;
+    }
+    Object &old = objects_[static_cast<std::size_t>(existing)];
+    if (old.origin == Origin::Component) {
+        error = "\"" + old.name + "\" is the component's own object and cannot be redefined";
+        return -1;
+    }
+    const std::vector<int> moving = dependents(existing);
+    int lastParent = -1;
+    for (int p : object.definition.parents) {
+        if (p < 0)
+            continue;
+        if (std::find(moving.begin(), moving.end(), p) != moving.end()) {
+            error = p == existing ? "\"" + old.name + "\" cannot be defined from itself"
+                                  : "\"" + old.name + "\" cannot be defined from an object built on it";
+            return -1;
+        }
+        lastParent = std::max(lastParent, p);
+    }
+    // Replace in place: the name as first written, the locks and restrictions stay.
+    object.name = old.name;
+    object.serial = old.serial;
+    object.locked = old.locked;
+    object.forbidden = old.forbidden;
+    old = std::move(object);
+    int index = existing;
+    if (lastParent > existing) {
+        std::vector<int> order;
+        order.reserve(objects_.size());
+        std::vector<char> isMoving(objects_.size(), 0);
+        for (int m : moving)
+            isMoving[static_cast<std::size_t>(m)] = 1;
+        for (int i = 0; i < static_cast<int>(objects_.size()); ++i) {
+            if (isMoving[static_cast<std::size_t>(i)])
+                continue;
+            order.push_back(i);
+            if (i == lastParent)
+                order.insert(order.end(), moving.begin(), moving.end());
+        }
+        reorder(order);
+        index = static_cast<int>(std::find(order.begin(), order.end(), existing) - order.begin());
+    }
+    evaluateFrom(objects_, static_cast<std::size_t>(std::min(index, existing)));
+    return index;
+}
+
+int FigureModel::removeWithDependents(int index)
+{
+    const std::vector<int> doomed = dependents(index);
+    if (doomed.empty())
+        return 0;
+    std::vector<char> isDoomed(objects_.size(), 0);
+    for (int d : doomed)
+        isDoomed[static_cast<std::size_t>(d)] = 1;
+    std::vector<int> order;
+    for (int i = 0; i < static_cast<int>(objects_.size()); ++i)
+        if (!isDoomed[static_cast<std::size_t>(i)])
+            order.push_back(i);
+    reorder(order);
+    evaluateFrom(objects_, static_cast<std::size_t>(index));
+    return static_cast<int>(doomed.size());
+}
+
+void FigureModel::reorder(const std::vector<int> &newOrder)
+{
+    std::vector<int> newIndex(objects_.size(), -1);
+    for (std::size_t k = 0; k < newOrder.size(); ++k)
+        newIndex[static_cast<std::size_t>(newOrder[k])] = static_cast<int>(k);
+    std::vector<Object> reordered;
+    reordered.reserve(newOrder.size());
+    for (int old : newOrder) {
+        Object &o = objects_[static_cast<std::size_t>(old)];
+        for (int &p : o.definition.parents)
+            if (p >= 0)
+                p = newIndex[static_cast<std::size_t>(p)];
+        reordered.push_back(std::move(o));
+    }
+    objects_ = std::move(reordered);
+    rebuildNames();
+}
+
+void FigureModel::rebuildNames()
+{
+    names_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        names_[objects_[i].name] = static_cast<int>(i);
+}
+
+} // namespace pytha::figure

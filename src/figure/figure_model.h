@@ -1,0 +1,47 @@
+// The objects of one live plane figure in definition order, with their names, and the structural
+// changes: adding, redefining in place (moving after new parents when needed) and removing.
+#pragma once
+
+#include "object.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pytha::figure {
+
+class FigureModel {
+public:
+    // A model holding only the component's own objects: Roxy, Uoxy, o, ox, oy, vec(i), vec(j), time.
+    FigureModel();
+
+    const std::vector<Object> &objects() const { return objects_; }
+    std::vector<Object> &objects() { return objects_; }
+
+    // Index of the object of that name, or -1. A segment "[XY]" is also found as "[YX]".
+    int find(std::string_view name) const;
+
+    // Puts `object` into the figure. A new name is appended; an existing one is replaced in place (one
+    // object), and moved with everything built on it after its new parents when it must. Returns the
+    // index, or -1 with `error` set (a component's own object, or a definition that would be a cycle).
+    int place(Object object, std::string &error);
+
+    // Removes the object and every object built on it; returns how many were removed.
+    int removeWithDependents(int index);
+
+    // Indices of `index` and of every object that depends on it, directly or not, in order.
+    std::vector<int> dependents(int index) const;
+
+    long nextSerial() { return ++serial_; }
+
+private:
+    void reorder(const std::vector<int> &newOrder); // newOrder[k] = old index of the new k-th object
+    void rebuildNames();
+
+    std::vector<Object> objects_;
+    std::unordered_map<std::string, int> names_;
+    long serial_ = 0;
+};
+
+} // namespace pytha::figure

@@ -1,0 +1,170 @@
+// Moving free objects: the pupil's drags and keys, SetFreeReal and the sticking line.
+#include "figure.h"
+
+#include "constructions.h"
+#include "evaluation.h"
+
+#include <cmath>
+
+namespace pytha::figure {
+
+namespace {
+
+constexpr double kMaxCoordinate = 1e9; // farther than any view; keeps the arithmetic finite
+
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+
+// The line that a point on a line runs along, from its parents' current values.
+bool carrierLine(const std::vector<Object> &objects, const Definition &d, Line &out)
+{
+    const int a = d.parents.size() > 0 ? d.parents[0] : -1;
+    const int b = d.parents.size() > 1 ? d.parents[1] : -1;
+    if (a < 0)
+        return false;
+    const Value &va = objects[static_cast<std::size_t>(a)].value;
+    if (b < 0) {
+        if (const Line *l = std::get_if<Line>(&va)) {
+            out = *l;
+            return true;
+        }
+        if (const Segment *s = std::get_if<Segment>(&va)) {
+            bool ok = false;
+            out = lineOfSegment(*s, ok);
+            return ok;
+        }
+        return false;
+    }
+    const Point *p = std::get_if<Point>(&va);
+    const Point *q = std::get_if<Point>(&objects[static_cast<std::size_t>(b)].value);
+    if (!p || !q)
+        return false;
+    const auto l = lineThroughPoints(*p, *q);
+    if (!l)
+        return false;
+    out = *l;
+    return true;
+}
+
+// The free parameters that bring the free point `o` nearest to `target`; false if it cannot move.
+bool parametersFor(const std::vector<Object> &objects, const Object &o, Point target, double &first, double &second)
+{
+    if (!usable(target.x) || !usable(target.y))
+        return false;
+    const Definition &d = o.definition;
+    second = 0;
+    switch (d.construction) {
+    case Construction::FreePoint:
+        first = target.x;
+        second = target.y;
+        return true;
+    case Construction::IntegerPoint:
+        first = std::nearbyint(target.x);
+        second = std::nearbyint(target.y);
+        return true;
+    case Construction::PointOnLine: {
+        Line line;
+        if (!carrierLine(objects, d, line))
+            return false;
+        first = dot(target - line.origin, line.direction);
+        return usable(first);
+    }
+    case Construction::PointOnCircle: {
+        const Circle *c = std::get_if<Circle>(&objects[static_cast<std::size_t>(d.parents[0])].value);
+        if (!c || (target.x == c->centre.x && target.y == c->centre.y))
+            return false;
+        first = std::atan2(target.y - c->centre.y, target.x - c->centre.x);
+        return true;
+    }
+    case Construction::PointOnSegment: {
+        const Point *a = std::get_if<Point>(&objects[static_cast<std::size_t>(d.parents[0])].value);
+        const Point *b = std::get_if<Point>(&objects[static_cast<std::size_t>(d.parents[1])].value);
+        if (!a || !b)
+            return false;
+        const double length2 = dot(*b - *a, *b - *a);
+        if (!(length2 > 0))
+            return false;
+        first = std::fmin(1.0, std::fmax(0.0, dot(target - *a, *b - *a) / length2));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Figure::isPupilMovable(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= objects().size())
+        return false;
+    const Object &o = objects()[static_cast<std::size_t>(index)];
+    return isFreeConstruction(o.definition.construction) && !o.locked && !o.forbidden && !o.internal;
+}
+
+MoveResult Figure::setParameters(int index, double first, double second, bool pupil)
+{
+    MoveResult result{false, index};
+    Object &o = model_.objects()[static_cast<std::size_t>(index)];
+    if (o.parameters[0] == first && o.parameters[1] == second)
+        return result;
+    o.parameters = {first, second};
+    evaluateFrom(model_.objects(), static_cast<std::size_t>(index));
+    result.moved = true;
+    if (pupil)
+        movedName_ = o.name;
+    return result;
+}
+
+MoveResult Figure::moveFreePoint(int index, Point target)
+{
+    if (!isPupilMovable(index) || objects()[static_cast<std::size_t>(index)].kind != Kind::Point)
+        return {false, index};
+    double first = 0, second = 0;
+    if (!parametersFor(objects(), objects()[static_cast<std::size_t>(index)], target, first, second))
+        return {false, index};
+    return setParameters(index, first, second, true);
+}
+
+MoveResult Figure::moveFreeReal(int index, double value)
+{
+    if (!isPupilMovable(index) || objects()[static_cast<std::size_t>(index)].definition.construction != Construction::FreeReal ||
+        !usable(value))
+        return {false, index};
+    return setParameters(index, value, 0, true);
+}
+
+MoveResult Figure::stepFreeReal(int index, int steps)
+{
+    if (!isPupilMovable(index) || objects()[static_cast<std::size_t>(index)].definition.construction != Construction::FreeReal)
+        return {false, index};
+    const Object &o = objects()[static_cast<std::size_t>(index)];
+    return moveFreeReal(index, o.parameters[0] + steps * o.keyStep);
+}
+
+bool Figure::stick(std::string_view point, std::string_view target, std::string &error)
+{
+    const int p = model_.find(point), q = model_.find(target);
+    if (p < 0 || q < 0) {
+        error = "unknown point: " + std::string(p < 0 ? point : target);
+        return false;
+    }
+    const Object &moving = objects()[static_cast<std::size_t>(p)];
+    if (moving.kind != Kind::Point || !isFreeConstruction(moving.definition.construction)) {
+        error = "\"" + moving.name + "\" is not a free point";
+        return false;
+    }
+    const Point *to = std::get_if<Point>(&objects()[static_cast<std::size_t>(q)].value);
+    if (!to || p == q) {
+        error = p == q ? "a point cannot stick to itself" : "\"" + std::string(target) + "\" cannot be computed now";
+        return false;
+    }
+    double first = 0, second = 0;
+    if (!parametersFor(objects(), moving, *to, first, second)) {
+        error = "\"" + moving.name + "\" cannot reach \"" + std::string(target) + "\"";
+        return false;
+    }
+    setParameters(p, first, second, false); // a program's move: not the pupil's, locks do not hold it
+    return true;
+}
+
+} // namespace pytha::figure

@@ -1,0 +1,48 @@
+#include "constructions.h"
+
+#include <cmath>
+
+namespace pytha::figure {
+
+double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+std::optional<Line> lineThroughPoints(Point a, Point b)
+{
+    const double d = distance(a, b);
+    if (!(d > 0) || !std::isfinite(d))
+        return std::nullopt;
+    return Line{a, {(b.x - a.x) / d, (b.y - a.y) / d}};
+}
+
+Line lineOfSegment(const Segment &s, bool &ok)
+{
+    const auto line = lineThroughPoints(s.a, s.b);
+    ok = line.has_value();
+    return line.value_or(Line{});
+}
+
+Line perpendicularLine(const Line &line, Point through)
+{
+    return Line{through, {-line.direction.y, line.direction.x}};
+}
+
+Line parallelLine(const Line &line, Point through) { return Line{through, line.direction}; }
+
+std::optional<Point> lineIntersection(const Line &a, const Line &b)
+{
+    const double c = cross(a.direction, b.direction);
+    if (std::fabs(c) < 1e-12)
+        return std::nullopt;
+    const double s = cross(b.origin - a.origin, b.direction) / c;
+    const Point p = a.origin + s * a.direction;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return std::nullopt;
+    return p;
+}
+
+Point projection(Point p, const Line &line)
+{
+    return line.origin + dot(p - line.origin, line.direction) * line.direction;
+}
+
+} // namespace pytha::figure
