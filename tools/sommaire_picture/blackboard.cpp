@@ -19,6 +19,8 @@ const QRectF kSlate = kFrame.adjusted(16, 16, -16, -16);
 const QColor kChalkWhite(246, 246, 236);
 const QColor kChalkYellow(255, 226, 96);
 const QColor kChalkBlue(140, 210, 255);
+// Yellow hatching shows the green slate through it: a warmer yellow keeps it yellow.
+const QColor kChalkHatchYellow(255, 204, 40);
 
 void paintFrame(QPainter& p)
 {
@@ -150,8 +152,8 @@ void paintPythagorasFigure(QPainter& p, const QFont& labelFont)
     const QPointF baOuter1 = at(0.8, 5.6), baOuter2 = at(-2.4, 3.2);
     const QPointF acOuter1 = at(7.4, 1.8), acOuter2 = at(5.6, 4.2);
 
-    chalkHatch(p, QPolygonF({B, A, baOuter1, baOuter2}), kChalkYellow);
-    chalkHatch(p, QPolygonF({B, H, G, K}), kChalkYellow);
+    chalkHatch(p, QPolygonF({B, A, baOuter1, baOuter2}), kChalkHatchYellow);
+    chalkHatch(p, QPolygonF({B, H, G, K}), kChalkHatchYellow);
     chalkHatch(p, QPolygonF({A, C, acOuter1, acOuter2}), kChalkBlue);
     chalkHatch(p, QPolygonF({H, C, F, G}), kChalkBlue);
 

@@ -1,8 +1,7 @@
 // What lies on the desk: a pile of books and a row of standing books, a set
-// square leaning on them, an apple, and a terrestrial globe on its stand.
+// square leaning on them, and an apple.
 
 #include <QPainterPath>
-#include <QtMath>
 
 #include "scene.h"
 
@@ -76,24 +75,6 @@ void standingBook(QPainter& p, const Box& b, const QColor& cover)
     p.drawRect(QRectF(b.front.left() + 4, b.front.center().y() - 8, b.front.width() - 8, 14));
 }
 
-QPainterPath blob(QPointF centre, double radius, Random& random, int points = 9)
-{
-    QList<QPointF> ring;
-    for (int i = 0; i < points; ++i) {
-        const double a = 2 * M_PI * i / points;
-        const double r = radius * random.uniform(0.55, 1.15);
-        ring << centre + QPointF(std::cos(a) * r, std::sin(a) * r * 0.8);
-    }
-    // A closed Catmull-Rom curve through the points.
-    QPainterPath path(ring[0]);
-    for (int i = 0; i < points; ++i) {
-        const QPointF p0 = ring[(i + points - 1) % points], p1 = ring[i], p2 = ring[(i + 1) % points],
-                      p3 = ring[(i + 2) % points];
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    return path;
-}
-
 } // namespace
 
 void paintBooks(QPainter& p, Random&)
@@ -163,106 +144,6 @@ void paintSetSquareAndApple(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 150, 50));
     p.drawPath(leaf);
-}
-
-void paintGlobe(QPainter& p, Random& random)
-{
-    const QPointF centre(852, 384);
-    const double radius = 50;
-    const double tilt = -23.5;
-
-    // Stand: a turned wooden foot and a stem.
-    const QPointF foot(852, 460);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 10, 0, 80));
-    p.drawEllipse(foot + QPointF(10, 2), 42, 6);
-    QLinearGradient footWood(foot.x() - 34, 0, foot.x() + 34, 0);
-    footWood.setColorAt(0.0, QColor(110, 56, 22));
-    footWood.setColorAt(0.35, QColor(170, 100, 50));
-    footWood.setColorAt(1.0, QColor(70, 32, 10));
-    p.setBrush(footWood);
-    p.drawRoundedRect(QRectF(foot.x() - 34, foot.y() - 8, 68, 8), 3, 3);
-    p.drawEllipse(QPointF(foot.x(), foot.y() - 8), 34, 4.5);
-    p.drawRect(QRectF(foot.x() - 5, centre.y() + radius, 10, foot.y() - 8 - centre.y() - radius));
-    p.drawEllipse(QPointF(foot.x(), centre.y() + radius + 8), 9, 6);
-
-    // Meridian ring behind the globe.
-    p.save();
-    p.translate(centre);
-    p.rotate(tilt);
-    QPen brass(QColor(190, 140, 50), 6, Qt::SolidLine, Qt::FlatCap);
-    p.setPen(brass);
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-radius - 6, -radius - 6, 2 * radius + 12, 2 * radius + 12), 90 * 16, 180 * 16);
-    p.restore();
-
-    // The sphere: sea, lands, shading.
-    p.save();
-    QPainterPath sphere;
-    sphere.addEllipse(centre, radius, radius);
-    p.setClipPath(sphere);
-    QRadialGradient sea(centre - QPointF(16, 18), radius * 1.3);
-    sea.setColorAt(0.0, QColor(130, 206, 240));
-    sea.setColorAt(0.5, QColor(46, 130, 200));
-    sea.setColorAt(1.0, QColor(16, 60, 120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sea);
-    p.drawEllipse(centre, radius, radius);
-
-    p.translate(centre);
-    p.rotate(tilt);
-    const QPointF lands[] = {{-22, -22}, {-18, 14}, {16, -14}, {26, 18}, {2, 36}, {-2, -40}};
-    const double sizes[] = {17, 13, 15, 12, 9, 8};
-    const QColor colours[] = {QColor(110, 170, 70), QColor(206, 180, 100), QColor(96, 160, 64),
-                              QColor(200, 170, 90), QColor(120, 176, 80), QColor(240, 240, 240)};
-    for (int i = 0; i < 6; ++i) {
-        p.setBrush(colours[i]);
-        p.drawPath(blob(lands[i], sizes[i], random));
-    }
-    // Meridians and parallels.
-    p.setPen(QPen(QColor(255, 255, 255, 70), 0.8));
-    p.setBrush(Qt::NoBrush);
-    for (double rx : {radius * 0.35, radius * 0.72})
-        p.drawEllipse(QPointF(0, 0), rx, radius);
-    p.drawLine(QPointF(0, -radius), QPointF(0, radius));
-    for (double lat : {-0.5, 0.0, 0.5}) {
-        const double y = lat * radius;
-        const double half = std::sqrt(radius * radius - y * y);
-        p.drawArc(QRectF(-half, y - half * 0.18, 2 * half, half * 0.36), 180 * 16, 180 * 16);
-    }
-    p.resetTransform();
-    p.restore();
-
-    p.save();
-    p.setClipPath(sphere);
-    QRadialGradient shade(centre - QPointF(14, 16), radius * 1.45);
-    shade.setColorAt(0.0, QColor(255, 255, 255, 0));
-    shade.setColorAt(0.6, QColor(0, 10, 40, 40));
-    shade.setColorAt(1.0, QColor(0, 10, 40, 170));
-    p.setBrush(shade);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(centre, radius, radius);
-    QRadialGradient highlight(centre - QPointF(20, 22), 18);
-    highlight.setColorAt(0.0, QColor(255, 255, 255, 150));
-    highlight.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setBrush(highlight);
-    p.drawEllipse(centre - QPointF(20, 22), 18, 18);
-    p.restore();
-
-    // Front half of the meridian ring and the axis pins.
-    p.save();
-    p.translate(centre);
-    p.rotate(tilt);
-    QLinearGradient brassShade(-radius, 0, radius, 0);
-    brassShade.setColorAt(0.0, QColor(255, 226, 140));
-    brassShade.setColorAt(1.0, QColor(140, 96, 30));
-    p.setPen(QPen(QBrush(brassShade), 6, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(QRectF(-radius - 6, -radius - 6, 2 * radius + 12, 2 * radius + 12), -90 * 16, 180 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 84, 30));
-    p.drawEllipse(QPointF(0, -radius - 6), 3, 3);
-    p.drawEllipse(QPointF(0, radius + 6), 3, 3);
-    p.restore();
 }
 
 } // namespace sommaire
