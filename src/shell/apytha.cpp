@@ -34,7 +34,7 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFrameShape(QFrame::NoFrame);
     m_text1->setReadOnly(true);
-    m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

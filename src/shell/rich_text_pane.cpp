@@ -53,7 +53,8 @@ RichTextPane::RichTextPane(const QString &bareFileName, QWidget *parent)
 {
     setObjectName(QStringLiteral("RichTextBox1"));
     setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by the mouse, without a blinking caret in a text the pupil cannot change.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

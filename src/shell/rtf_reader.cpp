@@ -52,6 +52,14 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
+// Characters that may appear in the document: no control character but the tab, no surrogate.
+bool isShown(char32_t cp)
+{
+    if (cp < 0x20)
+        return cp == '\t';
+    return !(cp >= 0x7F && cp < 0xA0) && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+}
+
 bool isLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -380,7 +388,7 @@ private:
         case Destination::FontTable:
             if (cp == ';')
                 commitFont();
-            else if (cp >= 0x20 && cp != kLineSeparator && m_fontName.size() < kMaxFontNameBytes)
+            else if (isShown(cp) && cp != '\t' && cp != kLineSeparator && m_fontName.size() < kMaxFontNameBytes)
                 appendUtf8(m_fontName, cp);
             break;
         case Destination::ColourTable:
@@ -427,7 +435,7 @@ private:
 
     void emit(char32_t cp)
     {
-        if (cp == 0 || (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0) || cp > 0x10FFFF)
+        if (!isShown(cp))
             return;
         const Format &f = state().format;
         if (m_paragraph.runs.empty() || !(f == m_runFormat)) {

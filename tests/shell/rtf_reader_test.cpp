@@ -145,6 +145,13 @@ private slots:
         QCOMPARE(runWith(doc, "d")->format.fontName, std::string()); // no such font
     }
 
+    void fontNamesHoldNoControlCharacters()
+    {
+        // DEL, C1 controls and lone surrogates in a font name are dropped like in the text.
+        const rtf::Document doc = rtf::read("{\\rtf1{\\fonttbl{\\f0 A\\u128?\\u-10179?\\'7f\x7f\\tab B;}}\\f0 x}");
+        QCOMPARE(doc.paragraphs.at(0).runs.at(0).format.fontName, std::string("AB"));
+    }
+
     void autoColourAndMissingEntries()
     {
         const rtf::Document doc = rtf::read("{\\rtf1{\\colortbl;\\red0\\green128\\blue0;}\\cf0 a\\cf1 b\\cf7 c}");

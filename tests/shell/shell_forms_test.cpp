@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
 QStringList &events()
@@ -479,6 +480,35 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(events(), (QStringList{"load pyth3", "activate pyth3", "activate pyth3"}));
+    }
+
+    void programEndsWithItsLastWindowOnly()
+    {
+        // Run the real event loop: choosing a lesson closes the only window before the lesson
+        // shows, and that must not end the program; closing the last window must.
+        registerTestLesson("pyth1");
+        showTableOfContents();
+        QStringList seen;
+        bool timedOut = false;
+        QTimer::singleShot(0, [] { menuAction("introduction")->trigger(); });
+        QTimer::singleShot(50, [&] {
+            seen << (lesson("pyth1") ? "lesson" : "no lesson");
+            lesson("pyth1")->close();
+        });
+        QTimer::singleShot(100, [&] {
+            seen << (tableOfContents() ? "sommaire" : "no sommaire");
+            tableOfContents()->close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QCOMPARE(seen, (QStringList{"lesson", "sommaire"}));
     }
 
     void unmovableWindowStaysInPlace_data()
