@@ -1,0 +1,322 @@
+#include "ge0ctl.h"
+
+#include "space_painter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace pytha::space;
+
+namespace {
+
+int &pauseSetting()
+{
+    static int pause = 40; // milliseconds each step of a turn stays on the screen
+    return pause;
+}
+
+QString viewCommandLabel(const SpaceFigure &figure, const SpaceObject &command)
+{
+    QString what;
+    if (command.storedView) {
+        what = QStringLiteral("vue mémorisée");
+    } else {
+        const auto &plane = figure.objects()[command.plane];
+        QString points;
+        for (int p : plane.points)
+            points += QString::fromStdString(figure.objects()[p].name);
+        what = QStringLiteral("vue de face du plan %1 (%2)")
+                   .arg(QString::fromStdString(plane.name), points);
+    }
+    return QStringLiteral("Touche %1 : %2").arg(command.key).arg(what);
+}
+
+} // namespace
+
+GE0Ctl::GE0Ctl(const QString &figureText, QWidget *parent) : FigureControl(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    menuButton_ = new QToolButton(this);
+    menuButton_->setText(QStringLiteral("≡"));
+    menuButton_->setToolTip(QStringLiteral("Menu de la figure"));
+    menuButton_->setAutoRaise(true);
+    QFont big = menuButton_->font();
+    big.setPixelSize(20);
+    menuButton_->setFont(big);
+    menuButton_->setFocusPolicy(Qt::NoFocus);
+    menuButton_->move(4, 4);
+    connect(menuButton_, &QToolButton::clicked, this, [this] {
+        showMenuAt(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
+    });
+    setFigureText(figureText);
+}
+
+GE0Ctl::~GE0Ctl() = default;
+
+void GE0Ctl::setFigureText(const QString &text)
+{
+    text_ = text;
+    const QByteArray utf8 = text.toUtf8();
+    figure_ = SpaceFigure::fromText(std::string_view(utf8.constData(), size_t(utf8.size())),
+                                    &diagnostics_);
+    update();
+}
+
+void GE0Ctl::setStepPause(int milliseconds) { pauseSetting() = std::max(0, milliseconds); }
+
+int GE0Ctl::stepPause() { return pauseSetting(); }
+
+void GE0Ctl::ExecuteCommand(const QString &line)
+{
+    const QByteArray utf8 = line.toUtf8();
+    const LineOutcome outcome =
+        figure_.execute(std::string_view(utf8.constData(), size_t(utf8.size())));
+    lastError_ = QString::fromStdString(outcome.reason);
+    switch (outcome.kind) {
+    case LineOutcome::Kind::Rejected:
+        return;
+    case LineOutcome::Kind::KeyCommand:
+        runKey(outcome.key, outcome.times);
+        return;
+    case LineOutcome::Kind::Appearance:
+    case LineOutcome::Kind::Definition:
+        update();
+        return;
+    }
+}
+
+void GE0Ctl::runKey(int key, int times)
+{
+    if (turning_)
+        return;
+    for (int i = 0; i < times; ++i)
+        for (int command : figure_.commandsForKey(key))
+            turnTo(figure_.commandSteps(command));
+}
+
+// A turn is synchronous: each view is painted at once and held for the step pause; no event is
+// handled meanwhile, so the pupil's clicks and keys wait until the turn is over and the next
+// run-time line sees the finished view.
+void GE0Ctl::turnTo(const std::vector<ViewAngles> &steps)
+{
+    turning_ = true;
+    for (const ViewAngles &v : steps) {
+        figure_.setView(v);
+        repaint();
+        if (pauseSetting() > 0 && isVisible())
+            QThread::msleep(static_cast<unsigned long>(pauseSetting()));
+    }
+    turning_ = false;
+}
+
+QRect GE0Ctl::viewArea() const
+{
+    QRect area = rect();
+    const QWidget *w = this;
+    QPoint origin(0, 0); // origin of `w` in this component's coordinates
+    while (!w->isWindow() && w->parentWidget()) {
+        origin -= w->pos();
+        w = w->parentWidget();
+        area &= QRect(origin, w->size());
+    }
+    return area.isEmpty() ? rect() : area;
+}
+
+void GE0Ctl::paintEvent(QPaintEvent *)
+{
+    ++paintCount_;
+    QPainter painter(this);
+    const QRect area = viewArea();
+    if (area != rect())
+        painter.fillRect(rect(), Qt::white);
+    paintFigure(painter, figure_, area);
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(120, 150, 200), 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
+}
+
+void GE0Ctl::resizeEvent(QResizeEvent *event)
+{
+    FigureControl::resizeEvent(event);
+    menuButton_->move(viewArea().topLeft() + QPoint(4, 4));
+}
+
+void GE0Ctl::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && !figure_.commandsForKey(k - Qt::Key_0).empty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        runKey(k - Qt::Key_0);
+        event->accept();
+        return;
+    }
+    if (k == Qt::Key_F10 || k == Qt::Key_Menu) {
+        showMenuAt(mapToGlobal(viewArea().center()));
+        event->accept();
+        return;
+    }
+    FigureControl::keyPressEvent(event);
+}
+
+void GE0Ctl::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton) {
+        dragging_ = true;
+        dragMoved_ = false;
+        dragStart_ = dragLast_ = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        event->accept();
+        return;
+    }
+    FigureControl::mousePressEvent(event);
+}
+
+void GE0Ctl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::RightButton)) {
+        FigureControl::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if ((p - dragStart_).manhattanLength() > 3)
+        dragMoved_ = true;
+    if (dragMoved_) {
+        const QPoint d = p - dragLast_;
+        figure_.setView(draggedView(figure_.view(), d.x(), d.y()));
+        dragLast_ = p;
+        update();
+    }
+    event->accept();
+}
+
+void GE0Ctl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton && dragging_) {
+        dragging_ = false;
+        unsetCursor();
+        // A right click without a drag opens the menu.
+        if (!dragMoved_)
+            showMenuAt(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    FigureControl::mouseReleaseEvent(event);
+}
+
+void GE0Ctl::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The right button turns the figure; the menu opens on its release without a drag.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        showMenuAt(event->globalPos());
+    event->accept();
+}
+
+QMenu *GE0Ctl::createMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    auto allowed = [this](const QString &path) {
+        return figure_.isOptionAllowed(path.toStdString());
+    };
+    auto setPath = [](QAction *a, const QString &path) { a->setData(path); };
+
+    // 1 Affichage: the view commands by key, back to the initial view.
+    if (allowed(QStringLiteral("1"))) {
+        QMenu *view = menu->addMenu(QStringLiteral("Affichage"));
+        setPath(view->menuAction(), QStringLiteral("1"));
+        if (allowed(QStringLiteral("1-1"))) {
+            QMenu *views = view->addMenu(QStringLiteral("Vues"));
+            setPath(views->menuAction(), QStringLiteral("1-1"));
+            int n = 0;
+            for (int key = 0; key <= 9; ++key) {
+                for (int c : figure_.commandsForKey(key)) {
+                    const QString path = QStringLiteral("1-1-%1").arg(++n);
+                    if (!allowed(path))
+                        continue;
+                    QAction *a = views->addAction(viewCommandLabel(figure_, figure_.objects()[c]));
+                    setPath(a, path);
+                    connect(a, &QAction::triggered, this,
+                            [this, c] { turnTo(figure_.commandSteps(c)); });
+                }
+            }
+            if (views->isEmpty())
+                views->menuAction()->setEnabled(false);
+        }
+        if (allowed(QStringLiteral("1-2"))) {
+            QAction *a = view->addAction(QStringLiteral("Revenir à la vue initiale"));
+            setPath(a, QStringLiteral("1-2"));
+            connect(a, &QAction::triggered, this,
+                    [this] { turnTo(turnSteps(figure_.view(), figure_.initialView(), 10)); });
+        }
+    }
+    // 6 Options.
+    if (allowed(QStringLiteral("6")) && allowed(QStringLiteral("6-1"))) {
+        QMenu *options = menu->addMenu(QStringLiteral("Options"));
+        setPath(options->menuAction(), QStringLiteral("6"));
+        QAction *a = options->addAction(QStringLiteral("Parties cachées en pointillé"));
+        setPath(a, QStringLiteral("6-1"));
+        a->setCheckable(true);
+        a->setChecked(figure_.hiddenPartsDotted());
+        connect(a, &QAction::toggled, this, [this](bool on) {
+            figure_.setHiddenPartsDotted(on);
+            update();
+        });
+    }
+    // 7 Aide.
+    if (allowed(QStringLiteral("7")) && allowed(QStringLiteral("7-1"))) {
+        QMenu *help = menu->addMenu(QStringLiteral("Aide"));
+        setPath(help->menuAction(), QStringLiteral("7"));
+        QAction *a = help->addAction(QStringLiteral("Tourner la figure"));
+        setPath(a, QStringLiteral("7-1"));
+        connect(a, &QAction::triggered, this, &GE0Ctl::showHelp);
+    }
+    return menu;
+}
+
+QStringList GE0Ctl::menuPaths()
+{
+    QStringList paths;
+    QMenu *menu = createMenu();
+    std::function<void(QMenu *)> walk = [&](QMenu *m) {
+        for (QAction *a : m->actions()) {
+            if (a->data().isValid())
+                paths << a->data().toString();
+            if (a->menu())
+                walk(a->menu());
+        }
+    };
+    walk(menu);
+    delete menu;
+    return paths;
+}
+
+void GE0Ctl::showMenuAt(const QPoint &globalPos)
+{
+    QMenu *menu = createMenu(this);
+    if (!menu->isEmpty())
+        menu->exec(globalPos);
+    menu->deleteLater();
+}
+
+void GE0Ctl::showHelp()
+{
+    QString keys;
+    for (int key = 0; key <= 9; ++key)
+        for (int c : figure_.commandsForKey(key))
+            keys += QStringLiteral("\n") + viewCommandLabel(figure_, figure_.objects()[c]);
+    FigureMessage(QStringLiteral("OK,en haut"), QStringLiteral("Aide"),
+                  QStringLiteral("Pour tourner la figure, déplacer la souris avec le bouton droit "
+                                 "enfoncé.") +
+                      (keys.isEmpty() ? QString()
+                                      : QStringLiteral("\nLes touches du clavier :") + keys));
+}

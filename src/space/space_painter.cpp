@@ -1,0 +1,271 @@
+#include "space_painter.h"
+
+#include "space_scene.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pytha::space {
+
+namespace {
+
+const QColor kBackground(255, 255, 255);
+const QColor kEdge(34, 52, 92);
+const QColor kHiddenEdge(70, 86, 120);
+const QColor kSegment(40, 40, 40);
+const QColor kAxis(120, 126, 138);
+const QColor kPoint(0, 0, 0);
+const QColor kFace(150, 182, 226);
+
+QColor colourOf(Colour c)
+{
+    switch (c) {
+    case Colour::Red:
+        return {214, 36, 36};
+    case Colour::Green:
+        return {28, 150, 64};
+    case Colour::Blue:
+        return {30, 84, 204};
+    case Colour::Yellow:
+        return {226, 186, 0};
+    case Colour::Sky:
+        return {64, 168, 228};
+    case Colour::Pink:
+        return {228, 96, 158};
+    case Colour::Black:
+        return {0, 0, 0};
+    }
+    return {0, 0, 0};
+}
+
+QColor mix(const QColor &a, const QColor &b, double k)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * k),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * k),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * k));
+}
+
+QPointF at(const Vec3 &a, const Vec3 &b, double t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+QPen dottedPen(const QColor &colour, double width)
+{
+    QPen pen(colour, width, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    // Round dots: a zero-length dash with a round cap is a dot; the gap is in line widths.
+    pen.setDashPattern({0.01, 2.6});
+    return pen;
+}
+
+// Brightness of a face turned by `n` (screen axes) under a light from the upper left, in front.
+double lightOn(const Vec3 &n)
+{
+    static const Vec3 light = normalized(Vec3{-0.45, 0.65, 0.62});
+    return std::clamp(dot(normalized(n), light), 0.0, 1.0);
+}
+
+} // namespace
+
+Projection projectionFor(const SpaceFigure &figure, const QRectF &area)
+{
+    const double side = std::min(area.width(), area.height());
+    return Projection(figure.view(), figure.unitFraction() * side, area.center().x(),
+                      area.center().y());
+}
+
+void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(area, kBackground);
+    painter.setClipRect(area);
+
+    const Projection projection = projectionFor(figure, area);
+    const Scene scene = buildScene(figure, projection);
+    const auto &objects = figure.objects();
+    const double unit = projection.pixelsPerUnit;
+    const double lineScale = std::clamp(unit / 140.0, 0.75, 1.6);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(std::lround(std::clamp(unit * 0.13, 12.0, 24.0))));
+    font.setBold(true);
+    QFont axisFont = font;
+    axisFont.setBold(false);
+    axisFont.setItalic(true);
+    axisFont.setPixelSize(std::max(11, font.pixelSize() - 2));
+
+    auto colourFor = [&](const SpaceObject &o, const QColor &fallback) {
+        return o.appearance.colour ? colourOf(*o.appearance.colour) : fallback;
+    };
+
+    // 1. Axes: the parts in front of the solids, with an arrow and the axis's letter at the
+    //    positive end, and a tick at each unit when the axis is graduated.
+    for (const SceneLine &line : scene.lines) {
+        if (line.role != SceneLine::Role::Axis)
+            continue;
+        const SpaceObject &axis = objects[line.object];
+        const QColor c = colourFor(axis, kAxis);
+        painter.setPen(QPen(c, 1.2 * lineScale, Qt::SolidLine, Qt::RoundCap));
+        for (const ScenePiece &p : line.pieces)
+            if (!p.hidden)
+                painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+        const QPointF end(line.b.x, line.b.y);
+        const QPointF dir = end - QPointF(line.a.x, line.a.y);
+        const double len = std::hypot(dir.x(), dir.y());
+        const bool endVisible = !line.pieces.empty() && !line.pieces.back().hidden;
+        if (len > 1 && endVisible) {
+            const QPointF u = dir / len;
+            const QPointF nrm(-u.y(), u.x());
+            const double head = 9 * lineScale;
+            QPolygonF arrow({end, end - u * head + nrm * head * 0.42,
+                             end - u * head - nrm * head * 0.42});
+            painter.setBrush(c);
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(arrow);
+            painter.setFont(axisFont);
+            painter.setPen(c);
+            const QString letter = QString::fromStdString(axis.name.substr(1));
+            const QPointF label = end + u * 12 * lineScale + nrm * 10 * lineScale;
+            painter.drawText(QRectF(label.x() - 20, label.y() - 20, 40, 40), Qt::AlignCenter,
+                             letter);
+        }
+        if (axis.appearance.graduated && len > 1) {
+            const double half = axisHalfLength(figure, axis.position);
+            const QPointF u = dir / len;
+            const QPointF nrm(-u.y(), u.x());
+            painter.setPen(QPen(c, 1.0 * lineScale));
+            for (int k = -int(half); k <= int(half); ++k) {
+                if (k == 0)
+                    continue;
+                const double t = (k + half) / (2 * half);
+                const bool hidden = std::any_of(line.pieces.begin(), line.pieces.end(),
+                                                [t](const ScenePiece &p) {
+                                                    return p.hidden && t >= p.t0 && t <= p.t1;
+                                                });
+                if (hidden)
+                    continue;
+                const QPointF m = at(line.a, line.b, t);
+                painter.drawLine(m - nrm * 4 * lineScale, m + nrm * 4 * lineScale);
+            }
+        }
+    }
+
+    // 2. Faces seen from the front, far ones first; shaded by a fixed light so the solid reads
+    //    as a solid. A solid that is not opaque gets only a light tint.
+    painter.setPen(Qt::NoPen);
+    for (const SceneFace &face : scene.faces) {
+        const SpaceObject &solid = objects[face.object];
+        const QColor base = solid.appearance.colour
+                                ? mix(colourOf(*solid.appearance.colour), Qt::white, 0.55)
+                                : kFace;
+        const double light = lightOn(face.screenNormal);
+        QColor fill = mix(mix(base, QColor(88, 112, 156), 0.35), mix(base, Qt::white, 0.72), light);
+        if (!solid.appearance.opaque)
+            fill.setAlphaF(0.28f);
+        QPolygonF poly;
+        for (const Vec3 &c : face.corners)
+            poly << QPointF(c.x, c.y);
+        painter.setBrush(fill);
+        painter.drawPolygon(poly);
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    auto lineColour = [&](const SceneLine &line) {
+        const SpaceObject &o = objects[line.object];
+        return colourFor(o, line.role == SceneLine::Role::Edge ? kEdge : kSegment);
+    };
+    auto lineWidth = [&](const SceneLine &line) {
+        return (line.role == SceneLine::Role::Edge ? 1.7 : 2.4) * lineScale;
+    };
+
+    // 3. Hidden pieces, dotted, when the figure asks for them.
+    if (figure.hiddenPartsDotted()) {
+        for (const SceneLine &line : scene.lines) {
+            if (line.role == SceneLine::Role::Axis)
+                continue;
+            const QColor c =
+                line.role == SceneLine::Role::Edge && !objects[line.object].appearance.colour
+                    ? kHiddenEdge
+                    : lineColour(line);
+            painter.setPen(dottedPen(c, lineWidth(line) * 0.95));
+            for (const ScenePiece &p : line.pieces)
+                if (p.hidden)
+                    painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+        }
+    }
+
+    // 4. Visible pieces: edges first, then the segments over them.
+    for (const auto role : {SceneLine::Role::Edge, SceneLine::Role::Segment}) {
+        for (const SceneLine &line : scene.lines) {
+            if (line.role != role)
+                continue;
+            const SpaceObject &o = objects[line.object];
+            QPen pen(lineColour(line), lineWidth(line), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            if (o.appearance.dashed) {
+                pen.setStyle(Qt::CustomDashLine);
+                pen.setDashPattern({4, 3});
+                pen.setCapStyle(Qt::FlatCap);
+            }
+            painter.setPen(pen);
+            for (const ScenePiece &p : line.pieces)
+                if (!p.hidden)
+                    painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+        }
+    }
+
+    // 5. Points and their names.
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const ScenePoint &sp : scene.points) {
+        const SpaceObject &o = objects[sp.object];
+        const QColor c = colourFor(o, kPoint);
+        const QPointF centre(sp.screen.x, sp.screen.y);
+        double radius = 0;
+        if (o.appearance.mark != Mark::None) {
+            radius = (o.appearance.mark == Mark::Thick ? 3.8 : 2.4) * lineScale;
+            if (sp.hidden) {
+                painter.setPen(QPen(c, 1.3 * lineScale));
+                painter.setBrush(kBackground);
+            } else {
+                painter.setPen(QPen(kBackground, 1.2 * lineScale));
+                painter.setBrush(c);
+            }
+            painter.drawEllipse(centre, radius, radius);
+            painter.setBrush(Qt::NoBrush);
+        }
+        if (!o.appearance.nameDrawn)
+            continue;
+        double ox = sp.outX, oy = sp.outY;
+        const NamePlace place = o.appearance.namePlace;
+        if (!place.isAuto()) {
+            ox = (place.right ? 1 : 0) - (place.left ? 1 : 0);
+            oy = place.above ? -1 : 0;
+            const double l = std::hypot(ox, oy);
+            ox /= l;
+            oy /= l;
+        }
+        const QString name = QString::fromStdString(o.name);
+        const QRectF box = metrics.tightBoundingRect(name);
+        const double w = box.width(), h = metrics.capHeight();
+        const double gap = radius + 6 * lineScale;
+        // The box touches the circle of radius `gap` around the point on the side (ox, oy).
+        const double cx = sp.screen.x + ox * (gap + w / 2);
+        const double cy = sp.screen.y + oy * (gap + h / 2);
+        painter.setPen(c);
+        painter.drawText(QPointF(cx - w / 2 - box.left(), cy + h / 2), name);
+    }
+
+    painter.restore();
+}
+
+} // namespace pytha::space

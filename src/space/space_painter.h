@@ -1,0 +1,22 @@
+// Paints a space figure with QPainter: shaded faces of the solids, edges and segments with their
+// hidden pieces dotted (when the figure asks for it), the axes, the points and their names, on a
+// white ground. Used by the widget and by the benchmark, which paints into an image.
+#pragma once
+
+#include "space_figure.h"
+#include "space_view.h"
+
+#include <QRectF>
+
+class QPainter;
+
+namespace pytha::space {
+
+// The projection of the figure's current view into `area`: the origin at the area's centre, one
+// unit Uxyz = the figure's fraction of the area's smaller side.
+Projection projectionFor(const SpaceFigure &figure, const QRectF &area);
+
+// Paints the whole figure into `area` (cleared to white first).
+void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area);
+
+} // namespace pytha::space

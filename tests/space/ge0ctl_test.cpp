@@ -1,0 +1,413 @@
+// The space figure component as the cuboid exercise uses it: the embedded figure, the turns of the
+// view buttons (synchronous, every step painted), the appearance lines, what the pupil sees, the
+// mouse and the keys, and the component's own menu.
+#include "ge0ctl.h"
+#include "space_painter.h"
+#include "space_scene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace pytha::space;
+
+namespace {
+
+QString ex33Text()
+{
+    QFile f(QStringLiteral(":/figures/ex33.fig"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+const QString kKey = QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche %1");
+
+QPointF screenOf(const GE0Ctl &w, const char *point)
+{
+    const Projection p = projectionFor(w.figure(), QRectF(w.viewArea()));
+    const Vec3 s = p.toScreen(w.figure().object(point)->position);
+    return {s.x, s.y};
+}
+
+bool isDark(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
+
+// Dark pixels in a small square around a place of the image.
+int darkAround(const QImage &img, QPointF at, int half = 2)
+{
+    int n = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+            if (img.rect().contains(p) && isDark(img.pixel(p)))
+                ++n;
+        }
+    return n;
+}
+
+// Share of the samples along the middle part of a line where a pixel across the line, within one
+// pixel of it, is close to `colour`.
+double coverage(const QImage &img, QPointF a, QPointF b, QColor colour)
+{
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF across(-d.y() / len, d.x() / len);
+    int hits = 0, samples = 0;
+    for (double t = 0.25; t <= 0.75; t += 0.5 / len) {
+        bool hit = false;
+        for (double k : {-1.0, 0.0, 1.0}) {
+            const QPointF p = a + d * t + across * k;
+            const QRgb c = img.pixel(int(std::lround(p.x())), int(std::lround(p.y())));
+            const int dist = std::abs(qRed(c) - colour.red()) +
+                             std::abs(qGreen(c) - colour.green()) +
+                             std::abs(qBlue(c) - colour.blue());
+            hit = hit || dist < 90;
+        }
+        ++samples;
+        hits += hit;
+    }
+    return double(hits) / samples;
+}
+
+} // namespace
+
+class GE0CtlTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void embeddedFigureReads();
+    void turnPaintsEveryStep_data();
+    void turnPaintsEveryStep();
+    void turnIsSynchronousAndHoldsInput();
+    void pauseHoldsEachStep();
+    void digitKeysRunTheirCommands();
+    void exerciseButtonsSequence();
+    void hideAndShowB();
+    void badLinesChangeNothing();
+    void hiddenEdgesAreDotted();
+    void rightDragTurnsTheView();
+    void menuHonoursForbiddenOptions();
+    void helpGoesThroughFigureMessage();
+    void viewAreaIsTheVisiblePart();
+    void renderViews();
+
+private:
+    QString text_;
+};
+
+void GE0CtlTest::initTestCase()
+{
+    text_ = ex33Text();
+    QVERIFY(!text_.isEmpty());
+    GE0Ctl::setStepPause(0);
+}
+
+void GE0CtlTest::embeddedFigureReads()
+{
+    GE0Ctl w(text_);
+    QVERIFY(w.diagnostics().empty());
+    QVERIFY(text_.endsWith(QStringLiteral("Fin de la figure")));
+    QCOMPARE(w.figure().commandsForKey(1).size(), size_t(1));
+}
+
+void GE0CtlTest::turnPaintsEveryStep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("painted");
+    QTest::newRow("key 1: ten steps") << 1 << 10;
+    QTest::newRow("key 2: ten steps") << 2 << 10;
+    QTest::newRow("key 0: straight back") << 0 << 1;
+}
+
+void GE0CtlTest::turnPaintsEveryStep()
+{
+    QFETCH(int, key);
+    QFETCH(int, painted);
+    GE0Ctl w(text_);
+    w.resize(960, 1080);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    if (key == 0)
+        w.ExecuteCommand(kKey.arg(1));
+    const int before = w.paintCount();
+    QElapsedTimer timer;
+    timer.start();
+    w.ExecuteCommand(kKey.arg(key));
+    const qint64 ns = timer.nsecsElapsed();
+    QCOMPARE(w.paintCount() - before, painted);
+    qInfo("key %d: %d painted steps at 960 x 1080, %.2f ms a step", key, painted,
+          double(ns) / 1e6 / painted);
+}
+
+void GE0CtlTest::turnIsSynchronousAndHoldsInput()
+{
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The pupil presses 2 while the figure turns to ACG: the key waits until the turn is over.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier,
+                                                  QStringLiteral("2")));
+    w.ExecuteCommand(kKey.arg(1));
+    const Vec3 acg = w.figure().planeNormal(w.figure().find("p1"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), acg)) < 1e-9);
+    // The line sent right after the turn sees the finished view.
+    w.ExecuteCommand(QStringLiteral("Objet dessinable B,particularités:non dessiné"));
+    QVERIFY(!w.figure().object("B")->appearance.drawn);
+    QCoreApplication::processEvents();
+    const Vec3 abc = w.figure().planeNormal(w.figure().find("p2"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), abc)) < 1e-9);
+}
+
+void GE0CtlTest::pauseHoldsEachStep()
+{
+    GE0Ctl w(text_);
+    w.resize(300, 300);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    GE0Ctl::setStepPause(15);
+    QElapsedTimer timer;
+    timer.start();
+    w.ExecuteCommand(kKey.arg(1));
+    const qint64 ms = timer.elapsed();
+    GE0Ctl::setStepPause(0);
+    QVERIFY2(ms >= 10 * 15 - 5, qPrintable(QString::number(ms)));
+}
+
+void GE0CtlTest::digitKeysRunTheirCommands()
+{
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_2);
+    const Vec3 abc = w.figure().planeNormal(w.figure().find("p2"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), abc)) < 1e-9);
+    QTest::keyClick(&w, Qt::Key_0);
+    QVERIFY(std::abs(degrees(w.view().vertical) + 20) < 1e-6);
+    QVERIFY(std::abs(degrees(w.view().horizontal) - 20) < 1e-6);
+    // A key without commands does nothing.
+    const ViewAngles before = w.view();
+    QTest::keyClick(&w, Qt::Key_5);
+    QCOMPARE(w.view().vertical, before.vertical);
+}
+
+// The three view buttons of the exercise, as its handlers send their lines.
+void GE0CtlTest::exerciseButtonsSequence()
+{
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto drawn = [&](const char *p) { return w.figure().object(p)->appearance.drawn; };
+
+    // "Plan du triangle ACG de face"
+    w.ExecuteCommand(kKey.arg(1));
+    w.ExecuteCommand(QStringLiteral("Objet dessinable B,particularités:non dessiné"));
+    QVERIFY(!drawn("B") && drawn("G"));
+    // "Plan du triangle ABC de face"
+    w.ExecuteCommand(QStringLiteral("Objet dessinable B,particularités:noir"));
+    w.ExecuteCommand(kKey.arg(2));
+    w.ExecuteCommand(QStringLiteral("Objet dessinable G,particularités:non dessiné"));
+    QVERIFY(drawn("B") && !drawn("G"));
+    const Vec3 abc = w.figure().planeNormal(w.figure().find("p2"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), abc)) < 1e-9);
+    // "Figure initiale"
+    w.ExecuteCommand(kKey.arg(0));
+    w.ExecuteCommand(QStringLiteral("Objet dessinable G,particularités:noir"));
+    QVERIFY(drawn("B") && drawn("G"));
+    QVERIFY(std::abs(degrees(w.view().vertical) + 20) < 1e-6);
+    QVERIFY(std::abs(degrees(w.view().horizontal) - 20) < 1e-6);
+    QVERIFY(std::abs(degrees(w.view().frontal)) < 1e-6);
+    QVERIFY(w.lastLineError().isEmpty());
+}
+
+void GE0CtlTest::hideAndShowB()
+{
+    GE0Ctl w(text_);
+    w.resize(960, 1080);
+    const QPointF b = screenOf(w, "B");
+    QVERIFY(darkAround(w.grab().toImage(), b) > 10);
+    w.ExecuteCommand(QStringLiteral("Objet dessinable B,particularités:non dessiné"));
+    QCOMPARE(darkAround(w.grab().toImage(), b), 0);
+    w.ExecuteCommand(QStringLiteral("Objet dessinable B,particularités:noir"));
+    QVERIFY(darkAround(w.grab().toImage(), b) > 10);
+}
+
+void GE0CtlTest::badLinesChangeNothing()
+{
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    const QImage before = w.grab().toImage();
+    for (const QString &line :
+         {QStringLiteral("Objet dessinable Z,particularités:noir"),
+          QStringLiteral("Objet dessinable B,particularités:transparent"),
+          QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche x"),
+          QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 5"),
+          QStringLiteral("Teste existence d'un objet S"), QString()}) {
+        w.ExecuteCommand(line);
+        QCOMPARE(w.grab().toImage(), before);
+    }
+    QVERIFY(!w.lastLineError().isEmpty());
+}
+
+void GE0CtlTest::hiddenEdgesAreDotted()
+{
+    GE0Ctl w(text_);
+    w.resize(960, 1080);
+    const QImage img = w.grab().toImage();
+    const QColor edge(34, 52, 92);
+    // AB is in view: drawn whole. DA and DC are hidden: dotted, about a third of their length.
+    const double ab = coverage(img, screenOf(w, "A"), screenOf(w, "B"), edge);
+    const double da = coverage(img, screenOf(w, "D"), screenOf(w, "A"), QColor(70, 86, 120));
+    const double dc = coverage(img, screenOf(w, "D"), screenOf(w, "C"), QColor(70, 86, 120));
+    qInfo("coverage: AB %.2f, DA %.2f, DC %.2f", ab, da, dc);
+    QVERIFY2(ab > 0.95, qPrintable(QString::number(ab)));
+    QVERIFY2(da > 0.1 && da < 0.75, qPrintable(QString::number(da)));
+    QVERIFY2(dc > 0.1 && dc < 0.75, qPrintable(QString::number(dc)));
+    // [AG] is red and hidden: dotted red.
+    const double ag = coverage(img, screenOf(w, "A"), screenOf(w, "G"), QColor(214, 36, 36));
+    QVERIFY2(ag > 0.1 && ag < 0.8, qPrintable(QString::number(ag)));
+    // Without "Parties cachées en pointillé" the hidden edges are not drawn.
+    QString plain = text_;
+    plain.replace(QStringLiteral("Parties cachées en pointillé\r\n"), QString());
+    GE0Ctl v(plain);
+    QVERIFY(v.diagnostics().empty());
+    v.resize(960, 1080);
+    const QImage img2 = v.grab().toImage();
+    QVERIFY(coverage(img2, screenOf(v, "D"), screenOf(v, "A"), QColor(70, 86, 120)) < 0.02);
+}
+
+void GE0CtlTest::rightDragTurnsTheView()
+{
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const ViewAngles start = w.view();
+    const QPointF p0(200, 200);
+    auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, pos, w.mapToGlobal(pos), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    send(QEvent::MouseButtonPress, p0, Qt::RightButton, Qt::RightButton);
+    for (int i = 1; i <= 20; ++i)
+        send(QEvent::MouseMove, p0 + QPointF(2 * i, i), Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p0 + QPointF(40, 20), Qt::RightButton, Qt::NoButton);
+    // 40 pixels to the right and 20 down: half a degree a pixel.
+    QVERIFY(std::abs(degrees(w.view().vertical - start.vertical) - 20) < 1e-9);
+    QVERIFY(std::abs(degrees(w.view().horizontal - start.horizontal) - 10) < 1e-9);
+    QVERIFY(!QApplication::activePopupWidget()); // a drag opens no menu
+    // Moving without the right button turns nothing.
+    const ViewAngles after = w.view();
+    send(QEvent::MouseMove, p0 + QPointF(100, 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w.view().vertical, after.vertical);
+}
+
+void GE0CtlTest::menuHonoursForbiddenOptions()
+{
+    GE0Ctl w(text_);
+    QCOMPARE(w.menuPaths(), QStringList({"1", "1-1", "1-1-1", "1-1-2", "1-1-3", "1-2"}));
+    QString open = text_;
+    open.replace(QStringLiteral("Options interdites: 2,3,3-5,3-6,3-7,4,5,6,7\r\n\r\n"), QString());
+    GE0Ctl all(open);
+    QVERIFY(all.diagnostics().empty());
+    QCOMPARE(all.menuPaths(),
+             QStringList({"1", "1-1", "1-1-1", "1-1-2", "1-1-3", "1-2", "6", "6-1", "7", "7-1"}));
+    QString some = text_;
+    some.replace(QStringLiteral("2,3,3-5,3-6,3-7,4,5,6,7"), QStringLiteral("1-1-2,6"));
+    GE0Ctl partly(some);
+    QCOMPARE(partly.menuPaths(), QStringList({"1", "1-1", "1-1-1", "1-1-3", "1-2", "7", "7-1"}));
+
+    // The menu's views run the commands; "Revenir à la vue initiale" turns back.
+    w.resize(300, 300);
+    QMenu *menu = w.createMenu();
+    QAction *views = menu->actions().at(0)->menu()->actions().at(0);
+    QAction *first = views->menu()->actions().at(0);
+    QVERIFY(first->text().contains(QStringLiteral("Touche 0")));
+    QAction *acg = views->menu()->actions().at(1);
+    acg->trigger();
+    const Vec3 n = w.figure().planeNormal(w.figure().find("p1"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), n)) < 1e-9);
+    menu->actions().at(0)->menu()->actions().at(1)->trigger();
+    QVERIFY(std::abs(degrees(w.view().vertical) + 20) < 1e-9);
+    delete menu;
+}
+
+void GE0CtlTest::helpGoesThroughFigureMessage()
+{
+    QString open = text_;
+    open.replace(QStringLiteral("Options interdites: 2,3,3-5,3-6,3-7,4,5,6,7\r\n\r\n"), QString());
+    GE0Ctl w(open);
+    QStringList seen;
+    FigureControl::setMessageHook(
+        [&](FigureControl *f, const QString &, const QString &title, const QString &text) {
+            QCOMPARE(f, &w);
+            seen << title << text;
+        });
+    QMenu *menu = w.createMenu();
+    menu->actions().at(2)->menu()->actions().at(0)->trigger();
+    FigureControl::setMessageHook(nullptr);
+    delete menu;
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0], QStringLiteral("Aide"));
+    QVERIFY(seen[1].contains(QStringLiteral("bouton droit")));
+    QVERIFY(seen[1].contains(QStringLiteral("Touche 1")));
+}
+
+void GE0CtlTest::viewAreaIsTheVisiblePart()
+{
+    QWidget window;
+    window.resize(1920, 1000);
+    auto *w = new GE0Ctl(text_, &window);
+    w->setGeometry(960, 0, 960, 1080); // as tall as the screen, below the window's bottom
+    QCOMPARE(w->viewArea(), QRect(0, 0, 960, 1000));
+    const Projection p = projectionFor(w->figure(), QRectF(w->viewArea()));
+    QCOMPARE(p.centreY, 500.0);
+    QCOMPARE(p.pixelsPerUnit, 0.15 * 960);
+}
+
+void GE0CtlTest::renderViews()
+{
+    GE0Ctl w(text_);
+    w.resize(960, 1080);
+    const QByteArray dir = qgetenv("PYTHA_SPACE_FIGURES_DIR");
+    struct Shot {
+        int key;
+        const char *file;
+        const char *hide;
+        const char *show;
+    };
+    const Shot shots[] = {{-1, "ex33.png", nullptr, nullptr},
+                          {1, "ex33_key1.png", "B", nullptr},
+                          {2, "ex33_key2.png", "G", "B"},
+                          {0, "ex33_key0.png", nullptr, "G"}};
+    for (const Shot &s : shots) {
+        if (s.show)
+            w.ExecuteCommand(QStringLiteral("Objet dessinable %1,particularités:noir").arg(s.show));
+        if (s.key >= 0)
+            w.ExecuteCommand(kKey.arg(s.key));
+        if (s.hide)
+            w.ExecuteCommand(
+                QStringLiteral("Objet dessinable %1,particularités:non dessiné").arg(s.hide));
+        const QImage img = w.grab().toImage();
+        QCOMPARE(img.size(), QSize(960, 1080));
+        // A drawn point shows its mark.
+        QVERIFY(darkAround(img, screenOf(w, "A")) > 10);
+        if (!dir.isEmpty())
+            QVERIFY(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
+                             QLatin1String(s.file)));
+    }
+}
+
+QTEST_MAIN(GE0CtlTest)
+#include "ge0ctl_test.moc"
