@@ -15,6 +15,13 @@ LessonForm::LessonForm(const QString &formName, const QString &caption, float fi
     setWindowTitle(caption);
 }
 
+QFont LessonForm::lessonFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.6);
+    return font;
+}
+
 void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
 {
     figure->setParent(this);

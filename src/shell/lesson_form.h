@@ -8,6 +8,7 @@
 #include "form_values.h"
 #include "twips.h"
 
+#include <QFont>
 #include <QList>
 #include <QPoint>
 
@@ -20,6 +21,10 @@ public:
     // A form that cannot be moved keeps its restored place on the screen (see moveEvent).
     LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
                QWidget *parent = nullptr);
+
+    // "MS Sans Serif" at 9.6 points: the design font of the lesson forms' text boxes (and of the
+    // buttons of the lessons with a text pane); it resolves to the substitute family.
+    static QFont lessonFont();
 
     float figureWidthFactor() const { return m_k; }
     bool isMovable() const { return m_movable; }

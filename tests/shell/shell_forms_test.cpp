@@ -129,6 +129,8 @@ private slots:
     {
         const QString family = QFontInfo(QFont("MS Sans Serif", 8)).family();
         QCOMPARE(family, QString(kSansSerifSubstitutes[0]));
+        QCOMPARE(QFontInfo(LessonForm::lessonFont()).family(), QString(kSansSerifSubstitutes[0]));
+        QCOMPARE(LessonForm::lessonFont().pointSizeF(), 9.6);
     }
 
     void tableOfContentsWindow()
