@@ -1,0 +1,220 @@
+// Tests of the object model: redefinition in place and dependency order, the pupil's construction
+// forms and names, "Annuler", and the move API.
+#include "figure_files.h"
+#include "figure_test_helpers.h"
+
+using namespace figure_test;
+
+namespace {
+
+const char kTwoPoints[] = "Figure GP0\r\nNuméro de version: 2\r\n\r\n"
+                          "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\r\n\r\n"
+                          "A point libre\r\n   Objet libre A, paramètres: 0, 0\r\n"
+                          "B point libre\r\n   Objet libre B, paramètres: 4, 0\r\n"
+                          "l longueur du segment [AB] (unité de longueur Uoxy)\r\n"
+                          "P point libre\r\n   Objet libre P, paramètres: 0, 3\r\n"
+                          "\r\nCommentaire\r\n\r\nFin de la figure";
+
+} // namespace
+
+class TestFigureModel : public QObject {
+    Q_OBJECT
+private slots:
+    void redefinitionInPlace()
+    {
+        Figure f{std::string_view(kTwoPoints)};
+        const std::size_t count = f.objects().size();
+        const int l = f.find("l");
+        QVERIFY(f.defineObject("l longueur du segment [BA] (unité de longueur Uoxy)"));
+        QCOMPARE(f.objects().size(), count);
+        QCOMPARE(f.find("l"), l);
+        QCOMPARE(*f.objectValue("l"), 4.0);
+        // A new parent defined after l: l moves after it, with what is built on it.
+        QVERIFY(f.defineObject("m longueur du segment [AP] (unité de longueur Uoxy)"));
+        QVERIFY(f.defineObject("l longueur du segment [BP] (unité de longueur Uoxy)"));
+        QCOMPARE(f.objects().size(), count + 1);
+        QVERIFY(f.find("l") > f.find("P"));
+        QCOMPARE(*f.objectValue("l"), 5.0);
+        QVERIFY(inDependencyOrder(f));
+    }
+
+    void redefinitionMovesDependents()
+    {
+        Figure f{std::string_view(kTwoPoints)};
+        QVERIFY(f.defineObject("c cercle de centre A et de rayon l (unité Uoxy)"));
+        QVERIFY(f.defineObject("Q point libre sur le cercle c"));
+        QVERIFY(f.defineObject("R point libre"));
+        QVERIFY(f.defineObject("l longueur du segment [AR] (unité de longueur Uoxy)"));
+        QVERIFY(inDependencyOrder(f));
+        QVERIFY(f.find("c") > f.find("R") && f.find("Q") > f.find("c"));
+        QCOMPARE(std::get<Circle>(f.objects()[std::size_t(f.find("c"))].value).radius, 0.0);
+        QVERIFY(f.moveFreePoint(f.find("R"), {0, 2}).moved);
+        QVERIFY(near(pointOf(f, "Q"), Point{2, 0}));
+    }
+
+    void cyclesAreRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("itself") << "A milieu du segment [AB]";
+        QTest::newRow("through a child") << "A point libre sur le cercle c";
+        QTest::newRow("length of itself") << "l longueur du segment [Al]";
+    }
+    void cyclesAreRefused()
+    {
+        QFETCH(QString, line);
+        Figure f{std::string_view(kTwoPoints)};
+        QVERIFY(f.defineObject("c cercle de centre A et de rayon 2 (unité Uoxy)"));
+        const std::size_t count = f.objects().size();
+        QVERIFY(!f.defineObject(line.toStdString()));
+        QCOMPARE(f.objects().size(), count);
+        QVERIFY(inDependencyOrder(f));
+        QCOMPARE(pointOf(f, "A").x, 0.0);
+    }
+
+    // The forms of the pupil's construction tools.
+    void pupilForms_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("line through two points") << "d1 droite passant par A et B" << "d1" << 1.0 << 0.0;
+        QTest::newRow("perpendicular to a named line") << "d1 droite perpendiculaire à ox passant par P" << "d1" << 0.0 << 1.0;
+        QTest::newRow("perpendicular to a segment") << "d1 droite perpendiculaire à [AB] passant par P" << "d1" << 0.0 << 1.0;
+        QTest::newRow("parallel to two points") << "d1 droite parallèle à (BA) passant par P" << "d1" << -1.0 << 0.0;
+        QTest::newRow("midpoint") << "M milieu du segment [AB]" << "M" << 2.0 << 0.0;
+        QTest::newRow("point on a segment") << "M point libre sur le segment [AB]" << "M" << 2.0 << 0.0;
+        QTest::newRow("two lines") << "M point d'intersection des droites (AB) et (PB)" << "M" << 4.0 << 0.0;
+        QTest::newRow("projection") << "M projeté orthogonal de P sur (AB)" << "M" << 0.0 << 0.0;
+        QTest::newRow("given coordinates") << "M point de coordonnées (-1.5,2) dans le repère Roxy" << "M" << -1.5 << 2.0;
+        QTest::newRow("circle through a point") << "c1 cercle de centre A passant par P" << "c1" << 0.0 << 3.0;
+        QTest::newRow("circle of diameter") << "c1 cercle de diamètre [AB]" << "c1" << 2.0 << 2.0;
+        QTest::newRow("circle of a length") << "c1 cercle de centre P et de rayon l (unité Uoxy)" << "c1" << 0.0 << 4.0;
+    }
+    void pupilForms()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, check);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        Figure f{std::string_view(kTwoPoints)};
+        std::string error;
+        const int index = f.definePupilObject(line.toStdString(), &error);
+        QVERIFY2(index >= 0, error.c_str());
+        const Object &o = f.objects()[std::size_t(index)];
+        QCOMPARE(o.origin, Origin::PupilTool);
+        QCOMPARE(o.name, check.toStdString());
+        if (const Point *p = std::get_if<Point>(&o.value))
+            QVERIFY(near(*p, Point{x, y}));
+        else if (const Line *l = std::get_if<Line>(&o.value))
+            QVERIFY(near(l->direction, Point{x, y}));
+        else if (const Circle *c = std::get_if<Circle>(&o.value))
+            QVERIFY(near(c->centre.x, x) && near(c->radius, y));
+        else
+            QFAIL("undefined");
+    }
+
+    void pupilCannotTouchTheText()
+    {
+        Figure f(readFigureFile("ex11"));
+        QCOMPARE(f.definePupilObject("A point libre"), -1);           // taken
+        QCOMPARE(f.definePupilObject("b10 point libre"), -1);         // a lesson's name
+        QCOMPARE(f.definePupilObject("M milieu du segment [u1u2]"), -1); // forbidden objects
+        QCOMPARE(f.definePupilObject("Segment [BA]"), -1);            // exists already
+        QCOMPARE(f.definePupilObject("t1 tri longueurs 3 et 4 et 5"), -1);
+        QVERIFY(!f.removePupilObject(f.find("A")));
+        QVERIFY(!f.undoLastPupilObject());
+        QVERIFY(f.find("A") >= 0);
+    }
+
+    void undoRemovesWhatIsBuiltOnIt()
+    {
+        Figure f(readFigureFile("ex11"));
+        const std::size_t count = f.objects().size();
+        const int c = f.definePupilObject("C point libre");
+        QVERIFY(f.setStartParameters(c, 1, 3));
+        QVERIFY(f.definePupilObject("c1 cercle de centre C passant par A") >= 0);
+        f.executeCommand("Segment [BC]"); // added by the exercise after its test
+        QVERIFY(f.defineObject("b10 longueur du segment [CA] (unité de longueur Uoxy)"));
+        QVERIFY(f.undoLastPupilObject()); // the circle
+        QVERIFY(f.find("c1") < 0 && f.find("[BC]") >= 0);
+        QVERIFY(f.undoLastPupilObject()); // C, with [BC] and b10
+        QCOMPARE(f.objects().size(), count);
+        QVERIFY(f.find("[BC]") < 0 && f.find("b10") < 0);
+        QVERIFY(!f.undoLastPupilObject());
+        QVERIFY(inDependencyOrder(f));
+    }
+
+    void proposedNames()
+    {
+        Figure f(readFigureFile("ex11"));
+        QCOMPARE(f.nextFreeName(Kind::Point), std::string("C"));
+        QCOMPARE(f.nextFreeName(Kind::Line), std::string("d1"));
+        QCOMPARE(f.nextFreeName(Kind::Circle), std::string("c1"));
+        QVERIFY(f.definePupilObject("C point libre") >= 0);
+        QVERIFY(f.definePupilObject("d1 droite passant par A et C") >= 0);
+        QCOMPARE(f.nextFreeName(Kind::Point), std::string("D"));
+        QCOMPARE(f.nextFreeName(Kind::Line), std::string("d2"));
+        for (const char *name : {"a10", "b10", "c10", "ba", "bc", "ca0", "t1", "u", "A", "1A", "[AB]", ""})
+            QVERIFY2(!f.isNameFreeForPupil(name), name);
+        for (const char *name : {"S", "C'", "T10", "c2"})
+            QVERIFY2(f.isNameFreeForPupil(name), name);
+        // Lesson names are skipped even when counting up.
+        Figure g;
+        QCOMPARE(g.nextFreeName(Kind::Polygon), std::string("p1"));
+        QCOMPARE(g.nextFreeName(Kind::Point), std::string("A"));
+    }
+
+    // Moves respect the kind of the free object.
+    void moves()
+    {
+        Figure f(readFigureFile("rpyt1"));
+        // Whole coordinates.
+        QVERIFY(f.moveFreePoint(f.find("A"), {2.4, -3.6}).moved);
+        QVERIFY(near(pointOf(f, "A"), Point{2, -4}, 0));
+        QVERIFY(!f.moveFreePoint(f.find("A"), {2.2, -3.9}).moved); // same cell: nothing moves
+        // A point on a circle takes the projection of the target.
+        QVERIFY(f.moveFreePoint(f.find("B"), {2, 10}).moved);
+        QVERIFY(near(pointOf(f, "B"), Point{2, -1}, 1e-12));
+        QVERIFY(!f.moveFreePoint(f.find("B"), pointOf(f, "A")).moved); // no direction from the centre
+        // A fixed point, an unknown index and absurd targets do not move.
+        QVERIFY(!f.moveFreePoint(f.find("L1"), {0, 0}).moved);
+        QVERIFY(!f.moveFreePoint(-1, {0, 0}).moved);
+        QVERIFY(!f.moveFreePoint(100000, {0, 0}).moved);
+        QVERIFY(!f.moveFreePoint(f.find("E"), {std::nan(""), 0}).moved);
+        QVERIFY(!f.moveFreePoint(f.find("E"), {1e300, 0}).moved);
+        QCOMPARE(f.movedObjectName(), std::string("B"));
+
+        // A point on a line.
+        Figure g(readFigureFile("pyth2"));
+        QVERIFY(g.moveFreePoint(g.find("C"), {5, 1}).moved);
+        QVERIFY(near(pointOf(g, "C").x, pointOf(g, "A").x, 1e-12));
+        QVERIFY(near(pointOf(g, "C").y, 1, 1e-12));
+        QCOMPARE(g.movedObjectName(), std::string("C"));
+        // A forbidden object cannot be moved (ex11's unit marker is fixed anyway; use a lock).
+        g.executeCommand("Objets libres bloqués: C");
+        QVERIFY(!g.moveFreePoint(g.find("C"), {5, 2}).moved);
+
+        // Free reals and their keyboard step.
+        Figure h(readFigureFile("pyth3"));
+        const int k1 = h.find("k1");
+        QVERIFY(h.stepFreeReal(k1, 2).moved);
+        QVERIFY(near(h.objects()[std::size_t(k1)].parameters[0], 0.00956970206 + 0.05, 1e-15));
+        QCOMPARE(h.movedObjectName(), std::string("k1"));
+        QVERIFY(!h.stepFreeReal(h.find("A"), 1).moved);
+    }
+
+    void forbiddenObjectsDoNotMove()
+    {
+        const std::string text = "Figure GP0\r\nNuméro de version: 2\r\n\r\nA point libre\r\nB point libre\r\n\r\n"
+                                 "Objets d'accès interdit: A\r\n\r\nCommentaire\r\n\r\nFin de la figure";
+        Figure f(text);
+        QVERIFY(f.diagnostics().empty());
+        QVERIFY(!f.moveFreePoint(f.find("A"), {1, 1}).moved);
+        QVERIFY(f.moveFreePoint(f.find("B"), {1, 1}).moved);
+        QCOMPARE(f.definePupilObject("M milieu du segment [AB]"), -1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFigureModel)
+#include "tst_figure_model.moc"
