@@ -19,7 +19,7 @@ namespace {
 
 const QColor kBackground(255, 255, 255);
 const QColor kEdge(34, 52, 92);
-const QColor kHiddenEdge(70, 86, 120);
+const QColor kHiddenEdge(52, 68, 104);
 const QColor kSegment(40, 40, 40);
 const QColor kAxis(120, 126, 138);
 const QColor kPoint(0, 0, 0);
@@ -60,9 +60,10 @@ QPointF at(const Vec3 &a, const Vec3 &b, double t)
 
 QPen dottedPen(const QColor &colour, double width)
 {
-    QPen pen(colour, width, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    // Round dots: a zero-length dash with a round cap is a dot; the gap is in line widths.
-    pen.setDashPattern({0.01, 2.6});
+    // Square dots, as long as the line is wide; the gap in line widths. (Round caps would cost a
+    // curve for every dot.)
+    QPen pen(colour, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern({1.0, 1.7});
     return pen;
 }
 
@@ -108,59 +109,7 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
         return o.appearance.colour ? colourOf(*o.appearance.colour) : fallback;
     };
 
-    // 1. Axes: the parts in front of the solids, with an arrow and the axis's letter at the
-    //    positive end, and a tick at each unit when the axis is graduated.
-    for (const SceneLine &line : scene.lines) {
-        if (line.role != SceneLine::Role::Axis)
-            continue;
-        const SpaceObject &axis = objects[line.object];
-        const QColor c = colourFor(axis, kAxis);
-        painter.setPen(QPen(c, 1.2 * lineScale, Qt::SolidLine, Qt::RoundCap));
-        for (const ScenePiece &p : line.pieces)
-            if (!p.hidden)
-                painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
-        const QPointF end(line.b.x, line.b.y);
-        const QPointF dir = end - QPointF(line.a.x, line.a.y);
-        const double len = std::hypot(dir.x(), dir.y());
-        const bool endVisible = !line.pieces.empty() && !line.pieces.back().hidden;
-        if (len > 1 && endVisible) {
-            const QPointF u = dir / len;
-            const QPointF nrm(-u.y(), u.x());
-            const double head = 9 * lineScale;
-            QPolygonF arrow({end, end - u * head + nrm * head * 0.42,
-                             end - u * head - nrm * head * 0.42});
-            painter.setBrush(c);
-            painter.setPen(Qt::NoPen);
-            painter.drawPolygon(arrow);
-            painter.setFont(axisFont);
-            painter.setPen(c);
-            const QString letter = QString::fromStdString(axis.name.substr(1));
-            const QPointF label = end + u * 12 * lineScale + nrm * 10 * lineScale;
-            painter.drawText(QRectF(label.x() - 20, label.y() - 20, 40, 40), Qt::AlignCenter,
-                             letter);
-        }
-        if (axis.appearance.graduated && len > 1) {
-            const double half = axisHalfLength(figure, axis.position);
-            const QPointF u = dir / len;
-            const QPointF nrm(-u.y(), u.x());
-            painter.setPen(QPen(c, 1.0 * lineScale));
-            for (int k = -int(half); k <= int(half); ++k) {
-                if (k == 0)
-                    continue;
-                const double t = (k + half) / (2 * half);
-                const bool hidden = std::any_of(line.pieces.begin(), line.pieces.end(),
-                                                [t](const ScenePiece &p) {
-                                                    return p.hidden && t >= p.t0 && t <= p.t1;
-                                                });
-                if (hidden)
-                    continue;
-                const QPointF m = at(line.a, line.b, t);
-                painter.drawLine(m - nrm * 4 * lineScale, m + nrm * 4 * lineScale);
-            }
-        }
-    }
-
-    // 2. Faces seen from the front, far ones first; shaded by a fixed light so the solid reads
+    // 1. Faces seen from the front, far ones first; shaded by a fixed light so the solid reads
     //    as a solid. A solid that is not opaque gets only a light tint.
     painter.setPen(Qt::NoPen);
     for (const SceneFace &face : scene.faces) {
@@ -188,7 +137,7 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
         return (line.role == SceneLine::Role::Edge ? 1.7 : 2.4) * lineScale;
     };
 
-    // 3. Hidden pieces, dotted, when the figure asks for them.
+    // 2. Hidden pieces, dotted, when the figure asks for them.
     if (figure.hiddenPartsDotted()) {
         for (const SceneLine &line : scene.lines) {
             if (line.role == SceneLine::Role::Axis)
@@ -201,6 +150,58 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
             for (const ScenePiece &p : line.pieces)
                 if (p.hidden)
                     painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+        }
+    }
+
+    // 3. Axes: the parts in front of the solids (over the faces), with an arrow and the axis's
+    //    letter at the positive end, and a tick at each unit when the axis is graduated.
+    for (const SceneLine &line : scene.lines) {
+        if (line.role != SceneLine::Role::Axis)
+            continue;
+        const SpaceObject &axis = objects[line.object];
+        const QColor c = colourFor(axis, kAxis);
+        painter.setPen(QPen(c, 1.2 * lineScale, Qt::SolidLine, Qt::RoundCap));
+        for (const ScenePiece &p : line.pieces)
+            if (!p.hidden)
+                painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+        const QPointF end(line.b.x, line.b.y);
+        const QPointF dir = end - QPointF(line.a.x, line.a.y);
+        const double len = std::hypot(dir.x(), dir.y());
+        const bool endVisible = !line.pieces.empty() && !line.pieces.back().hidden;
+        if (len > 1 && endVisible) {
+            const QPointF u = dir / len;
+            const QPointF nrm(-u.y(), u.x());
+            const double head = 9 * lineScale;
+            QPolygonF arrow({end, end - u * head + nrm * head * 0.42,
+                             end - u * head - nrm * head * 0.42});
+            painter.setBrush(c);
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(arrow);
+            painter.setFont(axisFont);
+            painter.setPen(c);
+            const QString letter = QString::fromStdString(axis.name.substr(1));
+            const QPointF label = end + u * 14 * lineScale;
+            painter.drawText(QRectF(label.x() - 20, label.y() - 20, 40, 40), Qt::AlignCenter,
+                             letter);
+        }
+        if (axis.appearance.graduated && len > 1) {
+            const double half = axisHalfLength(figure, axis.position);
+            const QPointF u = dir / len;
+            const QPointF nrm(-u.y(), u.x());
+            painter.setPen(QPen(c, 1.0 * lineScale));
+            for (int k = -int(half); k <= int(half); ++k) {
+                if (k == 0)
+                    continue;
+                const double t = (k + half) / (2 * half);
+                const bool hidden = std::any_of(line.pieces.begin(), line.pieces.end(),
+                                                [t](const ScenePiece &p) {
+                                                    return p.hidden && t >= p.t0 && t <= p.t1;
+                                                });
+                if (hidden)
+                    continue;
+                const QPointF m = at(line.a, line.b, t);
+                painter.drawLine(m - nrm * 4 * lineScale, m + nrm * 4 * lineScale);
+            }
         }
     }
 

@@ -268,8 +268,8 @@ void GE0CtlTest::hiddenEdgesAreDotted()
     const QColor edge(34, 52, 92);
     // AB is in view: drawn whole. DA and DC are hidden: dotted, about a third of their length.
     const double ab = coverage(img, screenOf(w, "A"), screenOf(w, "B"), edge);
-    const double da = coverage(img, screenOf(w, "D"), screenOf(w, "A"), QColor(70, 86, 120));
-    const double dc = coverage(img, screenOf(w, "D"), screenOf(w, "C"), QColor(70, 86, 120));
+    const double da = coverage(img, screenOf(w, "D"), screenOf(w, "A"), QColor(52, 68, 104));
+    const double dc = coverage(img, screenOf(w, "D"), screenOf(w, "C"), QColor(52, 68, 104));
     qInfo("coverage: AB %.2f, DA %.2f, DC %.2f", ab, da, dc);
     QVERIFY2(ab > 0.95, qPrintable(QString::number(ab)));
     QVERIFY2(da > 0.1 && da < 0.75, qPrintable(QString::number(da)));
@@ -284,7 +284,7 @@ void GE0CtlTest::hiddenEdgesAreDotted()
     QVERIFY(v.diagnostics().empty());
     v.resize(960, 1080);
     const QImage img2 = v.grab().toImage();
-    QVERIFY(coverage(img2, screenOf(v, "D"), screenOf(v, "A"), QColor(70, 86, 120)) < 0.02);
+    QVERIFY(coverage(img2, screenOf(v, "D"), screenOf(v, "A"), QColor(52, 68, 104)) < 0.02);
 }
 
 void GE0CtlTest::rightDragTurnsTheView()
