@@ -24,6 +24,8 @@ Object given(std::string name, Kind kind, Value value)
 
 FigureModel::FigureModel()
 {
+    objects_.reserve(128);
+    names_.reserve(128);
     objects_.push_back(given("Roxy", Kind::Frame, FrameValue{}));
     objects_.push_back(given("Uoxy", Kind::Length, Number{1}));
     objects_.push_back(given("o", Kind::Point, Point{0, 0}));

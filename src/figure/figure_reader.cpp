@@ -5,6 +5,7 @@
 #include "figure_numbers.h"
 #include "names.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace pytha::figure {
@@ -85,6 +86,7 @@ bool isForbiddenName(std::string_view name)
 FigureText readFigureText(std::string_view text)
 {
     FigureText figure;
+    figure.statements.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     enum class Section { Start, Body, Comment, End } section = Section::Start;
     std::unique_ptr<ConstructionBlockReader> block;
     int lineNumber = 0;

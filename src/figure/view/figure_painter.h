@@ -1,0 +1,26 @@
+// Paints a plane figure from its model: every appearance word (colours, marks, names and their
+// places, dashes, fills, hatching, arcs, clipped lines, the frame's grid). It only reads the figure;
+// the widget, the PNG renderings and the benchmarks all draw through it.
+#pragma once
+
+#include "figure.h"
+#include "view_transform.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// What the widget adds to the figure's own drawing.
+struct PaintHighlights {
+    QString selected; // the point chosen with the keyboard: a ring around it
+    QString hovered;  // the movable point under the pointer (or being dragged): a halo
+};
+
+// The hue of a colour word, chosen to read well on white.
+QColor colourOf(pytha::figure::Colour colour);
+
+// Paints the figure into `area` (pixels) with the view `view`, on a white ground.
+void paintFigure(QPainter &painter, const pytha::figure::Figure &figure, const ViewTransform &view,
+                 const QRectF &area, const PaintHighlights &highlights = {});
