@@ -26,28 +26,45 @@ bool takePrefix(std::string_view &s, std::string_view prefix)
 }
 
 // Splits `text` into names accepted by `accept`: `count` of them (0: any number, at least one).
-// Longer first names are tried first.
-bool splitInto(std::string_view text, int count, const std::function<int(std::string_view)> &accept,
-               std::vector<int> *out)
+// Longer first names are tried first. `failed` remembers the (place, names so far) that led
+// nowhere, so a long run of letters cannot make the search explode.
+bool splitFrom(std::string_view text, size_t at, int count,
+               const std::function<int(std::string_view)> &accept, std::vector<int> *out,
+               std::vector<std::vector<bool>> &failed)
 {
-    if (text.empty())
+    if (at == text.size())
         return count == 0 ? !out->empty() : count == int(out->size());
     if (count != 0 && int(out->size()) >= count)
         return false;
-    for (size_t len = text.size(); len >= 1; --len) {
-        const std::string_view head = text.substr(0, len);
+    const size_t taken = count == 0 ? 0 : out->size();
+    if (failed[at][taken])
+        return false;
+    for (size_t len = text.size() - at; len >= 1; --len) {
+        const std::string_view head = text.substr(at, len);
         if (!isValidName(head))
             continue;
         const int index = accept(head);
         if (index < 0)
             continue;
         out->push_back(index);
-        if (splitInto(text.substr(len), count, accept, out))
+        if (splitFrom(text, at + len, count, accept, out, failed))
             return true;
         out->pop_back();
     }
+    failed[at][taken] = true;
     return false;
 }
+
+bool splitInto(std::string_view text, int count, const std::function<int(std::string_view)> &accept,
+               std::vector<int> *out)
+{
+    std::vector<std::vector<bool>> failed(text.size() + 1,
+                                          std::vector<bool>(size_t(std::max(count, 1)), false));
+    return splitFrom(text, 0, count, accept, out, failed);
+}
+
+// The hull's cost grows as the fourth power of the vertices: keep solids to a school size.
+constexpr size_t kMaxVertices = 100;
 
 bool reservedName(std::string_view name)
 {
@@ -329,6 +346,10 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
             *reason = st.refs + " does not name points of the figure";
             return false;
         }
+        if (pts.size() > kMaxVertices) {
+            *reason = "a solid has at most " + std::to_string(kMaxVertices) + " vertices";
+            return false;
+        }
         SpaceObject o;
         o.name = st.name;
         o.kind = ObjectKind::Polyhedron;
@@ -448,11 +469,11 @@ LineOutcome SpaceFigure::execute(std::string_view line)
         size_t len = 0;
         while (len < s.size() && s[len] >= '0' && s[len] <= '9')
             ++len;
-        const std::optional<double> times = len > 0 && len <= 3 ? readNumber(s.substr(0, len))
+        const std::optional<double> times = len > 0 && len <= 2 ? readNumber(s.substr(0, len))
                                                                  : std::nullopt;
         s.remove_prefix(len);
-        if (!times || *times < 1 || *times > 100) {
-            out.reason = "the number of times is a whole number from 1 to 100";
+        if (!times || *times < 1 || *times > 10) {
+            out.reason = "the number of times is a whole number from 1 to 10";
             return out;
         }
         if (!takePrefix(s, " fois la ou les commandes associées à la touche ") || s.size() != 1 ||

@@ -10,6 +10,9 @@ namespace pytha::space {
 
 namespace {
 
+// Coordinates beyond this would draw far outside any window.
+constexpr double kMaxCoordinate = 1e6;
+
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '\''; }
@@ -244,6 +247,8 @@ std::optional<Statement> readStatement(std::string_view body, bool indented, std
             const auto v = c.number();
             if (!v)
                 return fail("a coordinate is not a number");
+            if (std::abs(*v) > kMaxCoordinate)
+                return fail("a coordinate is at most 1000000 in size");
             xyz.push_back(*v);
         }
         if (!c.literal(") dans le repère Rxyz") || !c.atEnd())
@@ -286,8 +291,8 @@ std::optional<Statement> readStatement(std::string_view body, bool indented, std
             const auto s = c.integer();
             if (!s || !c.literal(" étape(s)") || !c.atEnd())
                 return fail("expected \"en <n> étape(s)\"");
-            if (*s < 1 || *s > 1000)
-                return fail("a turn has from 1 to 1000 steps");
+            if (*s < 1 || *s > 100)
+                return fail("a turn has from 1 to 100 steps");
             st.kind = StatementKind::FaceView;
             st.refs = *p;
             st.steps = *s;

@@ -6,7 +6,9 @@
 #include "space_text.h"
 #include "space_view.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -106,6 +108,8 @@ private slots:
     void pointVisibility();
     void forbiddenOptions_data();
     void forbiddenOptions();
+    void longNameRunsSplitQuickly();
+    void mangledTextsNeverCrash();
 };
 
 void SpaceModelTest::textLayout()
@@ -193,6 +197,8 @@ void SpaceModelTest::badFigureLines_data()
     QTest::newRow("key of two digits") << "Cm5 (touche 12) vue mémorisée";
     QTest::newRow("unknown plane") << "Cm5 (touche 3) vue de face du plan q en 10 étape(s)";
     QTest::newRow("no steps") << "Cm5 (touche 3) vue de face du plan p1 en 0 étape(s)";
+    QTest::newRow("too many steps") << "Cm5 (touche 3) vue de face du plan p1 en 101 étape(s)";
+    QTest::newRow("far away") << "X point de coordonnées (1,2,3000000) dans le repère Rxyz";
     QTest::newRow("unknown word") << "   Dessin de p2: violet";
     QTest::newRow("attribute of another") << "   Dessin de A: rouge";
     QTest::newRow("parameters of a face view") << "   Paramètres pour Cm0: 1 2 3";
@@ -537,6 +543,8 @@ void SpaceModelTest::badRuntimeLinesChangeNothing_data()
     QTest::newRow("empty") << "";
     QTest::newRow("nonsense") << "Tourner la figure";
     QTest::newRow("point taken") << "A point de coordonnées (0,0,0) dans le repère Rxyz";
+    QTest::newRow("figure text's appearance form") << "Dessin de B: noir";
+    QTest::newRow("eleven times") << "Exécuter 11 fois la ou les commandes associées à la touche 1";
 }
 
 void SpaceModelTest::badRuntimeLinesChangeNothing()
@@ -669,7 +677,6 @@ void SpaceModelTest::pointVisibility()
     QVERIFY(!isHidden(f, {0, 0.5, 1.5}, viewer)); // above the solid
     QVERIFY(isHidden(f, {0, 0.5, 0}, viewer));  // inside
     // A solid that is not opaque hides nothing.
-    f.execute("Dessin de cu: rouge"); // not a run-time line form: rejected
     SpaceFigure g = SpaceFigure::fromText(
         "Figure GE0\r\nA point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
         "B point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
@@ -700,6 +707,63 @@ void SpaceModelTest::forbiddenOptions()
     QFETCH(QString, path);
     QFETCH(bool, allowed);
     QCOMPARE(ex33().isOptionAllowed(path.toStdString()), allowed);
+}
+
+void SpaceModelTest::longNameRunsSplitQuickly()
+{
+    // With points "A" and "AA", a run of 60 letters A has more splits than can be tried one by
+    // one; a letter at its end that names nothing must still be refused at once.
+    std::string text = "Figure GE0\r\nA point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
+                       "AA point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
+                       "s polyèdre convexe de sommets " +
+                       std::string(60, 'A') + "Z\r\nFin de la figure";
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<SpaceDiagnostic> diagnostics;
+    SpaceFigure::fromText(text, &diagnostics);
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(int(diagnostics.size()), 1);
+    QCOMPARE(diagnostics[0].line, 4);
+}
+
+void SpaceModelTest::mangledTextsNeverCrash()
+{
+    // Texts with characters removed, doubled or replaced, and single mangled lines at run time:
+    // every one is read or refused, never a crash or a hang.
+    const std::string good = ex33Text();
+    QRandomGenerator random(33);
+    const char alphabet[] = "A[]()-,.:01 \r\nzétouche";
+    for (int i = 0; i < 1500; ++i) {
+        std::string text = good;
+        const int edits = 1 + random.bounded(8);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const size_t at = random.bounded(quint32(text.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                text.erase(at, 1 + random.bounded(4));
+                break;
+            case 1:
+                text.insert(at, text.substr(at, 1 + random.bounded(6)));
+                break;
+            default:
+                text[at] = alphabet[random.bounded(quint32(sizeof alphabet - 1))];
+            }
+        }
+        std::vector<SpaceDiagnostic> diagnostics;
+        SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
+        for (const auto &d : diagnostics)
+            QVERIFY(d.line >= 1 && !d.reason.empty());
+        // Lines of the mangled text sent at run time.
+        size_t start = random.bounded(quint32(text.size()));
+        const size_t end = text.find('\n', start);
+        f.execute(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        for (int key = 0; key <= 2; ++key)
+            for (int c : f.commandsForKey(key))
+                QVERIFY(f.commandSteps(c).size() <= 100);
+        const Scene scene = buildScene(f, Projection(f.view(), 100, 200, 200));
+        for (const SceneLine &l : scene.lines)
+            QVERIFY(!l.pieces.empty() && l.pieces.front().t0 == 0 && l.pieces.back().t1 == 1);
+    }
 }
 
 QTEST_APPLESS_MAIN(SpaceModelTest)
