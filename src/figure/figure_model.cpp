@@ -118,11 +118,17 @@ int FigureModel::place(Object object, std::string &error)
     old = std::move(object);
     int index = existing;
     if (lastParent > existing) {
-        std::vector<int> order;
-        order.reserve(objects_.size());
+        // The object and everything built on it go, in their order, right after the last object that
+        // any of them needs and that does not move with them.
         std::vector<char> isMoving(objects_.size(), 0);
         for (int m : moving)
             isMoving[static_cast<std::size_t>(m)] = 1;
+        for (int m : moving)
+            for (int p : objects_[static_cast<std::size_t>(m)].definition.parents)
+                if (p >= 0 && !isMoving[static_cast<std::size_t>(p)])
+                    lastParent = std::max(lastParent, p);
+        std::vector<int> order;
+        order.reserve(objects_.size());
         for (int i = 0; i < static_cast<int>(objects_.size()); ++i) {
             if (isMoving[static_cast<std::size_t>(i)])
                 continue;

@@ -52,6 +52,22 @@ private slots:
         QVERIFY(near(pointOf(f, "Q"), Point{2, 0}));
     }
 
+    // Two redefinitions in a row that both move a shared dependent (found by fuzzing): the polygon
+    // must stay after both of its moved vertices.
+    void successiveMovesKeepTheOrder()
+    {
+        Figure f{std::string_view(kTwoPoints)};
+        QVERIFY(f.defineObject("H point libre"));
+        QVERIFY(f.defineObject("G point libre"));
+        QVERIFY(f.defineObject("r2 polygone ABGH"));
+        QVERIFY(f.defineObject("d2 droite passant par A et P"));
+        QVERIFY(f.defineObject("H projeté orthogonal de B sur d2"));
+        QVERIFY(f.defineObject("G projeté orthogonal de P sur d2"));
+        QVERIFY(inDependencyOrder(f));
+        QVERIFY(f.find("r2") > f.find("H") && f.find("r2") > f.find("G"));
+        QVERIFY(isDefined(f.objects()[std::size_t(f.find("r2"))].value));
+    }
+
     void cyclesAreRefused_data()
     {
         QTest::addColumn<QString>("line");

@@ -1,0 +1,44 @@
+// The pupil's tools of the plane component, each with its numbered path in the component's menu
+// ("2-2-1-3") and its French wording, and the rule by which "Options interdites" withholds paths.
+// Only the tools listed here exist; the menu shows those that the figure does not withhold.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+enum class ToolId {
+    Undo, Recentre,
+    FreePoint, IntegerPoint, PointOnSegment, PointOnLine, PointOnCircle, FixedPoint, Midpoint,
+    LineIntersection, CircleIntersection, Projection,
+    LineThroughPoints, Parallel, Perpendicular,
+    CircleCentreRadius, CircleCentrePoint, CircleDiameter, Segment,
+    Help,
+};
+
+struct ToolEntry {
+    ToolId id;
+    const char *path;  // "2-1-1-7"
+    QString label;     // the menu entry
+};
+
+// A sub-menu of the tree: its path ("2-1") and its title.
+struct MenuGroup {
+    const char *path;
+    QString title;
+};
+
+// Every implemented tool, in menu order.
+const std::vector<ToolEntry> &toolCatalogue();
+// The titles of the sub-menus, outermost first.
+const std::vector<MenuGroup> &menuGroups();
+const ToolEntry *toolEntry(ToolId id);
+
+// Whether `path` is withheld by the figure's "Options interdites" list: a listed number withholds
+// itself and its whole sub-menu ("2-1" withholds "2-1-4-1"; "2-1" does not withhold "2-10").
+bool isWithheld(const QString &path, const std::vector<std::string> &withheld);
+
+// The paths of the tools the menu shows for that list, in menu order.
+QStringList visibleToolPaths(const std::vector<std::string> &withheld);
