@@ -171,7 +171,10 @@ void GE0Ctl::keyPressEvent(QKeyEvent *event)
 void GE0Ctl::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::RightButton) {
+    // The right button turns the figure (the exercise's hint says so); the left one too, for a
+    // pupil who tries it first.
+    if (!dragging_ && (event->button() == Qt::RightButton || event->button() == Qt::LeftButton)) {
+        dragButton_ = event->button();
         dragging_ = true;
         dragMoved_ = false;
         dragStart_ = dragLast_ = event->position().toPoint();
@@ -184,7 +187,7 @@ void GE0Ctl::mousePressEvent(QMouseEvent *event)
 
 void GE0Ctl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging_ || !(event->buttons() & Qt::RightButton)) {
+    if (!dragging_ || !(event->buttons() & dragButton_)) {
         FigureControl::mouseMoveEvent(event);
         return;
     }
@@ -202,11 +205,11 @@ void GE0Ctl::mouseMoveEvent(QMouseEvent *event)
 
 void GE0Ctl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && dragging_) {
+    if (dragging_ && event->button() == dragButton_) {
         dragging_ = false;
         unsetCursor();
         // A right click without a drag opens the menu.
-        if (!dragMoved_)
+        if (!dragMoved_ && dragButton_ == Qt::RightButton)
             showMenuAt(event->globalPosition().toPoint());
         event->accept();
         return;

@@ -1,5 +1,5 @@
 // The space figure component: shows a space figure (a "Figure GE0" text), turns its view with the
-// view commands bound to digit keys and with the right mouse button, and takes the run-time lines
+// view commands bound to digit keys and by dragging with the mouse, and takes the run-time lines
 // of the lesson forms through ExecuteCommand. Its own menu (menu button, right click without a
 // drag, F10 or the menu key) is numbered like the plane component's and honours the figure's
 // "Options interdites".
@@ -84,6 +84,7 @@ private:
     bool turning_ = false;
     bool dragging_ = false;
     bool dragMoved_ = false;
+    Qt::MouseButton dragButton_ = Qt::RightButton;
     QPoint dragStart_;
     QPoint dragLast_;
     QToolButton *menuButton_ = nullptr;

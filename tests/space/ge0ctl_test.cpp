@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -307,9 +308,22 @@ void GE0CtlTest::rightDragTurnsTheView()
     QVERIFY(std::abs(degrees(w.view().vertical - start.vertical) - 20) < 1e-9);
     QVERIFY(std::abs(degrees(w.view().horizontal - start.horizontal) - 10) < 1e-9);
     QVERIFY(!QApplication::activePopupWidget()); // a drag opens no menu
-    // Moving without the right button turns nothing.
+    // Moving without a button held turns nothing.
     const ViewAngles after = w.view();
     send(QEvent::MouseMove, p0 + QPointF(100, 100), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w.view().vertical, after.vertical);
+
+    // A right click without a drag opens the component's menu at the pointer, and turns nothing.
+    QString firstEntry;
+    QTimer::singleShot(100, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            firstEntry = menu->actions().value(0)->text();
+            menu->close();
+        }
+    });
+    send(QEvent::MouseButtonPress, p0, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p0 + QPointF(1, 1), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(firstEntry, QStringLiteral("Affichage"));
     QCOMPARE(w.view().vertical, after.vertical);
 }
 
