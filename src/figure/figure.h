@@ -86,8 +86,11 @@ public:
     // Adds an object of the pupil's (forms: line_forms.h). Refuses a name that is taken or that
     // the lessons use at run time. Returns its index or -1 (the reason in `error`).
     int definePupilObject(std::string_view line, std::string *error = nullptr);
-    // Where a new free object of the pupil's starts (a point where it was clicked).
+    // Where a new free object of the pupil's starts, by its parameters (see Construction) ...
     bool setStartParameters(int index, double first, double second = 0);
+    // ... or, for a point, at the place nearest to `target` that it can take (the projection of a
+    // click on its line or circle). Neither is a move of the pupil's: no moved name is recorded.
+    bool placePupilPoint(int index, Point target);
     // Removes a pupil's object and everything built on it; false for any other object.
     bool removePupilObject(int index);
     // "Annuler la dernière construction": removes the pupil's last object. False when there is none.

@@ -141,6 +141,18 @@ MoveResult Figure::stepFreeReal(int index, int steps)
     return moveFreeReal(index, o.parameters[0] + steps * o.keyStep);
 }
 
+bool Figure::placePupilPoint(int index, Point target)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= objects().size())
+        return false;
+    const Object &o = objects()[static_cast<std::size_t>(index)];
+    double first = 0, second = 0;
+    if (o.origin != Origin::PupilTool || o.kind != Kind::Point || !parametersFor(objects(), o, target, first, second))
+        return false;
+    setParameters(index, first, second, false);
+    return true;
+}
+
 bool Figure::stick(std::string_view point, std::string_view target, std::string &error)
 {
     const int p = model_.find(point), q = model_.find(target);

@@ -220,6 +220,21 @@ private slots:
         QVERIFY(!h.stepFreeReal(h.find("A"), 1).moved);
     }
 
+    // A new point of the pupil's on a line or a circle starts at the projection of the click.
+    void newPointStartsWhereClicked()
+    {
+        Figure f(readFigureFile("ex11"));
+        QVERIFY(f.definePupilObject("c1 cercle de centre A et de rayon 2 (unité Uoxy)") >= 0);
+        const int c = f.definePupilObject("C point libre sur le cercle c1");
+        QVERIFY(f.placePupilPoint(c, {1, 5}));
+        QVERIFY(near(pointOf(f, "C"), Point{1, 2}, 1e-12));
+        const int d = f.definePupilObject("D point libre sur la droite (AB)");
+        QVERIFY(f.placePupilPoint(d, {-1, 3}));
+        QVERIFY(near(pointOf(f, "D"), Point{-1, 0}, 1e-12));
+        QCOMPARE(f.movedObjectName(), std::string());
+        QVERIFY(!f.placePupilPoint(f.find("A"), {0, 0})); // not the pupil's
+    }
+
     void forbiddenObjectsDoNotMove()
     {
         const std::string text = "Figure GP0\r\nNuméro de version: 2\r\n\r\nA point libre\r\nB point libre\r\n\r\n"

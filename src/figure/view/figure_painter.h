@@ -3,7 +3,7 @@
 // the widget, the PNG renderings and the benchmarks all draw through it.
 #pragma once
 
-#include "figure.h"
+#include "figure/figure.h"
 #include "view_transform.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // object of wanted kinds (for the construction tools). Distances are measured in pixels.
 #pragma once
 
-#include "figure.h"
+#include "figure/figure.h"
 #include "view_transform.h"
 
 #include <QPointF>

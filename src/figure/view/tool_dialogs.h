@@ -44,6 +44,7 @@ public:
     // it answers "" or the reason. It may also build the object: the dialog closes only on "".
     void setFinalCheck(std::function<QString()> check) { finalCheck_ = std::move(check); }
 
+    QComboBox *choiceBox(int index) const { return choices_.at(static_cast<std::size_t>(index)); }
     QString choice(int index) const;
     int option(int index) const;
     double number(int index) const;

@@ -3,7 +3,7 @@
 // One scale for both axes; the fit keeps the design rectangle of the frame line and every drawn point in view.
 #pragma once
 
-#include "figure.h"
+#include "figure/figure.h"
 
 #include <QPointF>
 #include <QRectF>

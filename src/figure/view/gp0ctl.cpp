@@ -1,0 +1,412 @@
+#include "gp0ctl.h"
+
+#include "construction_tools.h"
+#include "figure_painter.h"
+#include "help_text.h"
+#include "hit_testing.h"
+#include "tool_menu.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <variant>
+
+using namespace pytha::figure;
+
+namespace {
+constexpr double kGrabRadius = 10; // pixels around a point that pick it up
+}
+
+GP0Ctl::GP0Ctl(const QString &figureText, QWidget *parent) : GP0Ctl(figureText.toUtf8(), parent) {}
+
+GP0Ctl::GP0Ctl(const QByteArray &utf8FigureText, QWidget *parent)
+    : FigureControl(parent), figure_(std::string_view(utf8FigureText.constData(), static_cast<std::size_t>(utf8FigureText.size())))
+{
+    init();
+}
+
+GP0Ctl::~GP0Ctl()
+{
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+}
+
+void GP0Ctl::init()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setFocusPolicy(Qt::NoFocus);
+    menuBar_->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: #f1f4f8; border-bottom: 1px solid #d5dbe3; }"
+        "QMenuBar::item { padding: 3px 10px; background: transparent; }"
+        "QMenuBar::item:selected { background: #dbe6f5; }"));
+    rebuildMenus();
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+void GP0Ctl::rebuildMenus()
+{
+    buildToolMenuBar(menuBar_, figure_.withheldOptions(), [this](ToolId id) { runTool(id); });
+    menuBar_->setVisible(!menuBar_->actions().isEmpty());
+}
+
+// --- Component operations -------------------------------------------------------------------------
+
+void GP0Ctl::ExecuteCommand(const QString &line)
+{
+    figure_.executeCommand(line.toStdString());
+    repaint();
+}
+
+void GP0Ctl::DefineObject(const QString &line)
+{
+    figure_.defineObject(line.toStdString());
+    update();
+}
+
+double GP0Ctl::ObjectValue(const QString &name, int)
+{
+    return figure_.objectValue(name.toStdString()).value_or(0.0);
+}
+
+int GP0Ctl::RunTest(const QString &line) { return figure_.runTest(line.toStdString()); }
+
+void GP0Ctl::SetFreeReal(double value, const QString &name)
+{
+    figure_.setFreeReal(value, name.toStdString());
+    repaint();
+}
+
+QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
+
+void GP0Ctl::setDesignSize(QSize size)
+{
+    designSize_ = size;
+    fitView();
+    update();
+}
+
+// --- View ----------------------------------------------------------------------------------------
+
+QRect GP0Ctl::visibleArea() const
+{
+    const int top = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->height() : 0;
+    int bottom = height();
+    QWidget *win = window();
+    if (win && win != this) {
+        const int y = mapTo(win, QPoint(0, 0)).y();
+        const int clientBottom = win->height() - y;
+        if (clientBottom - top >= 60)
+            bottom = std::min(bottom, clientBottom);
+    }
+    return QRect(0, top, width(), std::max(1, bottom - top));
+}
+
+void GP0Ctl::fitView()
+{
+    view_ = fitFigure(figure_, designSize_, QRectF(visibleArea()));
+    viewFitted_ = true;
+}
+
+void GP0Ctl::recentre()
+{
+    fitView();
+    update();
+}
+
+void GP0Ctl::paintEvent(QPaintEvent *event)
+{
+    if (!viewFitted_)
+        fitView();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QRect area = visibleArea();
+    const QRect all = rect();
+    if (area.top() > 0)
+        painter.fillRect(QRect(0, 0, width(), area.top()), Qt::white);
+    if (area.bottom() < all.bottom())
+        painter.fillRect(QRect(0, area.bottom() + 1, width(), all.bottom() - area.bottom()), Qt::white);
+    PaintHighlights highlights;
+    highlights.selected = hasFocus() ? QString::fromStdString(selected_) : QString();
+    highlights.hovered = QString::fromStdString(drag_.active() ? drag_.name() : hovered_);
+    paintFigure(painter, figure_, view_, QRectF(area), highlights);
+}
+
+void GP0Ctl::resizeEvent(QResizeEvent *event)
+{
+    FigureControl::resizeEvent(event);
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    fitView();
+}
+
+void GP0Ctl::showEvent(QShowEvent *event)
+{
+    FigureControl::showEvent(event);
+    QWidget *win = window();
+    if (win != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = win != this ? win : nullptr;
+        if (watchedWindow_)
+            watchedWindow_->installEventFilter(this);
+    }
+    fitView();
+}
+
+bool GP0Ctl::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's client area decides how much of the component is seen: refit when it changes.
+    if (watched == watchedWindow_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+        !drag_.active()) {
+        fitView();
+        update();
+    }
+    return FigureControl::eventFilter(watched, event);
+}
+
+// --- Mouse ---------------------------------------------------------------------------------------
+
+void GP0Ctl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        FigureControl::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    if (index < 0)
+        return;
+    const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
+    const Point at = std::get<Point>(o.value);
+    const Point pointer = view_.toWorld(event->position());
+    if (drag_.active())
+        endMove();
+    drag_.begin(o.name, {at.x - pointer.x, at.y - pointer.y});
+    keyboardMove_ = false;
+    selected_ = o.name;
+    setCursor(Qt::ClosedHandCursor);
+    update();
+}
+
+void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (drag_.active() && !keyboardMove_) {
+        if (drag_.follow(figure_, view_.toWorld(event->position()))) {
+            update();
+            emit EventMobileBougeGP(16);
+        }
+        return;
+    }
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const std::string hovered = index < 0 ? std::string() : figure_.objects()[static_cast<std::size_t>(index)].name;
+    if (hovered != hovered_) {
+        hovered_ = hovered;
+        setCursor(hovered_.empty() ? Qt::ArrowCursor : Qt::OpenHandCursor);
+        update();
+    }
+}
+
+void GP0Ctl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && drag_.active() && !keyboardMove_) {
+        endMove();
+        setCursor(hovered_.empty() ? Qt::ArrowCursor : Qt::OpenHandCursor);
+        update();
+        return;
+    }
+    FigureControl::mouseReleaseEvent(event);
+}
+
+void GP0Ctl::leaveEvent(QEvent *event)
+{
+    if (!hovered_.empty() && !drag_.active()) {
+        hovered_.clear();
+        unsetCursor();
+        update();
+    }
+    FigureControl::leaveEvent(event);
+}
+
+void GP0Ctl::endMove()
+{
+    if (drag_.end())
+        emit EventMobileBougeGP(0);
+    keyboardMove_ = false;
+}
+
+// --- Keyboard ------------------------------------------------------------------------------------
+
+std::vector<std::string> GP0Ctl::tabPoints() const
+{
+    std::vector<std::string> names;
+    const auto &objects = figure_.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Object &o = objects[i];
+        if (o.kind == Kind::Point && !o.appearance.hidden && isDefined(o.value) && figure_.isPupilMovable(static_cast<int>(i)))
+            names.push_back(o.name);
+    }
+    return names;
+}
+
+bool GP0Ctl::selectNext(bool forward)
+{
+    const std::vector<std::string> names = tabPoints();
+    if (names.empty())
+        return false;
+    const auto at = std::find(names.begin(), names.end(), selected_);
+    if (at == names.end()) {
+        selected_ = forward ? names.front() : names.back();
+    } else {
+        const auto k = at - names.begin();
+        const auto next = forward ? k + 1 : k - 1;
+        if (next < 0 || next >= static_cast<long>(names.size()))
+            return false; // past the last point: on to the next control
+        selected_ = names[static_cast<std::size_t>(next)];
+    }
+    update();
+    return true;
+}
+
+bool GP0Ctl::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && selectNext(next))
+        return true;
+    selected_.clear();
+    update();
+    return FigureControl::focusNextPrevChild(next);
+}
+
+void GP0Ctl::focusInEvent(QFocusEvent *event)
+{
+    FigureControl::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        selected_.clear();
+        selectNext(event->reason() == Qt::TabFocusReason);
+    }
+    update();
+}
+
+void GP0Ctl::focusOutEvent(QFocusEvent *event)
+{
+    if (drag_.active() && keyboardMove_)
+        endMove();
+    FigureControl::focusOutEvent(event);
+    update();
+}
+
+void GP0Ctl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_F10 || key == Qt::Key_Menu) {
+        if (!menuBar_->actions().isEmpty()) {
+            menuBar_->setActiveAction(menuBar_->actions().first());
+            return;
+        }
+    }
+    double dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = 1; break;
+    case Qt::Key_Down: dy = -1; break;
+    default: FigureControl::keyPressEvent(event); return;
+    }
+    const int index = figure_.find(selected_);
+    if (index < 0 || !figure_.isPupilMovable(index) || (drag_.active() && !keyboardMove_)) {
+        event->ignore();
+        return;
+    }
+    const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
+    // A whole-coordinate point moves by one unit; any other by one pixel (ten with Shift).
+    double step = o.definition.construction == Construction::IntegerPoint ? 1.0 : 1.0 / view_.scale;
+    if (o.definition.construction != Construction::IntegerPoint && (event->modifiers() & Qt::ShiftModifier))
+        step *= 10;
+    if (!drag_.active()) {
+        drag_.begin(selected_);
+        keyboardMove_ = true;
+    }
+    if (drag_.nudge(figure_, {dx * step, dy * step})) {
+        update();
+        emit EventMobileBougeGP(16);
+    }
+}
+
+void GP0Ctl::keyReleaseEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && !event->isAutoRepeat() && drag_.active() && keyboardMove_) {
+        endMove();
+        return;
+    }
+    FigureControl::keyReleaseEvent(event);
+}
+
+// --- Menus and tools -----------------------------------------------------------------------------
+
+void GP0Ctl::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (drag_.active())
+        return;
+    QMenu menu(this);
+    const QPointF click = event->pos();
+    buildContextMenu(&menu, figure_.withheldOptions(), [this, click](ToolId id) { runTool(id, click); });
+    if (menu.isEmpty())
+        return;
+    menu.exec(event->globalPos());
+}
+
+void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
+{
+    if (!toolEntry(id) || isWithheld(QString::fromLatin1(toolEntry(id)->path), figure_.withheldOptions()))
+        return;
+    if (drag_.active())
+        endMove();
+    switch (id) {
+    case ToolId::Undo:
+        if (figure_.undoLastPupilObject()) {
+            if (figure_.find(selected_) < 0)
+                selected_.clear();
+            if (figure_.find(hovered_) < 0)
+                hovered_.clear();
+            repaint();
+        }
+        return;
+    case ToolId::Recentre:
+        recentre();
+        return;
+    case ToolId::Help:
+        showHelp();
+        return;
+    default:
+        break;
+    }
+    ToolContext context;
+    context.figure = &figure_;
+    context.parent = this;
+    context.view = view_;
+    context.visiblePixels = QRectF(visibleArea());
+    context.click = click;
+    const QString built = runConstructionTool(id, context);
+    if (!built.isEmpty())
+        repaint();
+}
+
+void GP0Ctl::showHelp()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Aide"), figureHelpText(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("figureHelp"));
+    box.exec();
+}

@@ -1,0 +1,93 @@
+// The plane figure component GP0Ctl: a widget over one live plane figure, built from its figure
+// text, that draws it, lets the pupil drag and construct, and answers the lesson forms.
+// Painting only reads the model; mouse, keys and menus only change it.
+#pragma once
+
+#include "drag_controller.h"
+#include "figure/figure.h"
+#include "figure_control.h"
+#include "tool_catalogue.h"
+#include "view_transform.h"
+
+#include <QByteArray>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QMenuBar;
+
+class GP0Ctl : public FigureControl {
+    Q_OBJECT
+public:
+    // Builds the live figure from its text (a figure text of the course, "Figure GP0" ...).
+    explicit GP0Ctl(const QString &figureText, QWidget *parent = nullptr);
+    explicit GP0Ctl(const QByteArray &utf8FigureText, QWidget *parent = nullptr);
+    ~GP0Ctl() override;
+
+    // --- Component operations -----------------------------------------------------------------
+    void ExecuteCommand(const QString &line) override; // runs the line and repaints at once
+    void DefineObject(const QString &line) override;
+    double ObjectValue(const QString &name, int unused = 0) override; // 0 when unknown or undefined
+    int RunTest(const QString &line) override;
+    void SetFreeReal(double value, const QString &name) override; // repaints at once
+    QString MovedObjectName() const override;
+
+    // The component's size in its form's design (pixels): the frame line's view is given for it.
+    // Without it the frame line's view is taken as square.
+    void setDesignSize(QSize size);
+    QSize designSize() const { return designSize_; }
+
+    // --- For the forms' layout, the tests and the renderings ----------------------------------
+    const pytha::figure::Figure &figure() const { return figure_; }
+    const ViewTransform &view() const { return view_; }
+    // The part of the widget the pupil sees, below the menu bar and down to the bottom of the
+    // window's client area (the component is as tall as the screen; its lower part is hidden).
+    QRect visibleArea() const;
+    // Fits the figure into the visible part again (design.md's view rule); "Recentrer la figure".
+    void recentre();
+    QMenuBar *toolMenuBar() const { return menuBar_; }
+    // The point chosen with Tab (ring around it), "" when none.
+    QString selectedPoint() const { return QString::fromStdString(selected_); }
+    // Runs a tool of the component's menu as if chosen there; `click` is where the pupil clicked
+    // (widget pixels) when it was chosen from the context menu.
+    void runTool(ToolId id, std::optional<QPointF> click = std::nullopt);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void init();
+    void rebuildMenus();
+    void fitView();
+    void endMove();
+    void showHelp();
+    // The points Tab goes through: drawn points the pupil may move, in definition order.
+    std::vector<std::string> tabPoints() const;
+    bool selectNext(bool forward);
+
+    pytha::figure::Figure figure_;
+    QSize designSize_;
+    ViewTransform view_;
+    bool viewFitted_ = false;
+    QMenuBar *menuBar_ = nullptr;
+    QWidget *watchedWindow_ = nullptr;
+    DragController drag_;
+    bool keyboardMove_ = false;
+    std::string selected_;
+    std::string hovered_;
+};

@@ -1,0 +1,6 @@
+// The short French help of the plane component (menu "Aide"), in words a pupil of 12 understands.
+#pragma once
+
+#include <QString>
+
+QString figureHelpText();
