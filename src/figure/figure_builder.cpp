@@ -11,17 +11,6 @@ namespace pytha::figure {
 
 namespace {
 
-// "name" in quotes, for messages.
-std::string quoted(std::string_view name)
-{
-    std::string q;
-    q.reserve(name.size() + 2);
-    q.push_back('"');
-    q.append(name);
-    q.push_back('"');
-    return q;
-}
-
 class Builder {
 public:
     Builder(const FigureModel &model, const Resolver &resolve, std::string &error)
@@ -279,11 +268,11 @@ bool applyFreeParameters(Object &object, const std::vector<double> &values, std:
     const Construction c = object.definition.construction;
     const std::size_t expected = (c == Construction::FreePoint || c == Construction::IntegerPoint) ? 2 : 1;
     if (!isFreeConstruction(c)) {
-        error = "\"" + object.name + "\" is not a free object";
+        error = quoted(object.name) + " is not a free object";
         return false;
     }
     if (values.size() != expected) {
-        error = expected == 2 ? "a free point takes two parameters" : "\"" + object.name + "\" takes one parameter";
+        error = expected == 2 ? "a free point takes two parameters" : quoted(object.name) + " takes one parameter";
         return false;
     }
     for (double v : values)
@@ -305,7 +294,7 @@ bool applyFreeParameters(Object &object, const std::vector<double> &values, std:
 bool applyKeyStep(Object &object, double step, std::string &error)
 {
     if (object.definition.construction != Construction::FreeReal) {
-        error = "\"" + object.name + "\" is not a free real";
+        error = quoted(object.name) + " is not a free real";
         return false;
     }
     if (!std::isfinite(step) || step < 0) {
@@ -365,7 +354,7 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
         const int index = model.find(word);
         if (index < 0 || (model.objects()[static_cast<std::size_t>(index)].kind != Kind::Real &&
                           model.objects()[static_cast<std::size_t>(index)].kind != Kind::Length)) {
-            error = "\"" + word + "\" is not a number or the name of a number";
+            error = quoted(word) + " is not a number or the name of a number";
             return -1;
         }
         argumentObjects[i] = index;

@@ -95,7 +95,7 @@ int FigureModel::place(Object object, std::string &error)
     }
     Object &old = objects_[static_cast<std::size_t>(existing)];
     if (old.origin == Origin::Component) {
-        error = "\"" + old.name + "\" is the component's own object and cannot be redefined";
+        error = quoted(old.name) + " is the component's own object and cannot be redefined";
         return -1;
     }
     const std::vector<int> moving = dependents(existing);
@@ -104,8 +104,8 @@ int FigureModel::place(Object object, std::string &error)
         if (p < 0)
             continue;
         if (std::find(moving.begin(), moving.end(), p) != moving.end()) {
-            error = p == existing ? "\"" + old.name + "\" cannot be defined from itself"
-                                  : "\"" + old.name + "\" cannot be defined from an object built on it";
+            error = p == existing ? quoted(old.name) + " cannot be defined from itself"
+                                  : quoted(old.name) + " cannot be defined from an object built on it";
             return -1;
         }
         lastParent = std::max(lastParent, p);

@@ -3,6 +3,7 @@
 
 #include "constructions.h"
 #include "evaluation.h"
+#include "names.h"
 
 #include <cmath>
 
@@ -162,17 +163,17 @@ bool Figure::stick(std::string_view point, std::string_view target, std::string 
     }
     const Object &moving = objects()[static_cast<std::size_t>(p)];
     if (moving.kind != Kind::Point || !isFreeConstruction(moving.definition.construction)) {
-        error = "\"" + moving.name + "\" is not a free point";
+        error = quoted(moving.name) + " is not a free point";
         return false;
     }
     const Point *to = std::get_if<Point>(&objects()[static_cast<std::size_t>(q)].value);
     if (!to || p == q) {
-        error = p == q ? "a point cannot stick to itself" : "\"" + std::string(target) + "\" cannot be computed now";
+        error = p == q ? "a point cannot stick to itself" : quoted(target) + " cannot be computed now";
         return false;
     }
     double first = 0, second = 0;
     if (!parametersFor(objects(), moving, *to, first, second)) {
-        error = "\"" + moving.name + "\" cannot reach \"" + std::string(target) + "\"";
+        error = quoted(moving.name) + " cannot reach " + quoted(target);
         return false;
     }
     setParameters(p, first, second, false); // a program's move: not the pupil's, locks do not hold it

@@ -30,6 +30,16 @@ bool splitFrom(std::string_view text, int partsLeft, const std::function<bool(st
 
 } // namespace
 
+std::string quoted(std::string_view name)
+{
+    std::string q;
+    q.reserve(name.size() + 2);
+    q.push_back('"');
+    q.append(name);
+    q.push_back('"');
+    return q;
+}
+
 bool isValidName(std::string_view name)
 {
     if (name.empty() || name.size() > 64 || !isLetter(name.front()))

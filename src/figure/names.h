@@ -11,6 +11,9 @@ namespace pytha::figure {
 
 bool isValidName(std::string_view name);
 
+// The name between double quotes, for the reasons of diagnostics.
+std::string quoted(std::string_view name);
+
 // Splits `text` into `parts` names (0: any number, at least one) for which `accept` holds. When
 // several splits fit, the one taking the longest first name is chosen (then the longest second, ...).
 // Empty result when no split fits.

@@ -55,7 +55,7 @@ int Figure::definePupilObject(std::string_view line, std::string *error)
         return fail(built.error);
     for (int p : built.object.definition.parents)
         if (p >= 0 && (objects()[static_cast<std::size_t>(p)].forbidden || objects()[static_cast<std::size_t>(p)].internal))
-            return fail("\"" + objects()[static_cast<std::size_t>(p)].name + "\" cannot be used");
+            return fail(quoted(objects()[static_cast<std::size_t>(p)].name) + " cannot be used");
     built.object.origin = Origin::PupilTool;
     std::string reason;
     const int index = model_.place(std::move(built.object), reason);

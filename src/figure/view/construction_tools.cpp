@@ -67,13 +67,6 @@ std::optional<Circle> circleValue(const Figure &figure, const QString &name)
     return std::nullopt;
 }
 
-std::optional<Point> pointValue(const Figure &figure, const QString &name)
-{
-    const Object *o = objectNamed(figure, name);
-    if (const Point *p = o ? std::get_if<Point>(&o->value) : nullptr)
-        return *p;
-    return std::nullopt;
-}
 
 // The object of the wanted kind under the click, preselected in the dialog's first list.
 QString clicked(const ToolContext &c, bool (*wanted)(const Object &))
