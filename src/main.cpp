@@ -11,6 +11,9 @@ void registerLessonForms();
 #ifdef PYTHA_HAS_EXERCISES
 void registerExerciseForms();
 #endif
+#ifdef PYTHA_HAS_EXERCISES_OTHERS
+void registerOtherExerciseForms();
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +24,9 @@ int main(int argc, char *argv[])
 #endif
 #ifdef PYTHA_HAS_EXERCISES
     registerExerciseForms();
+#endif
+#ifdef PYTHA_HAS_EXERCISES_OTHERS
+    registerOtherExerciseForms();
 #endif
     showTableOfContents();
     return app.exec();
