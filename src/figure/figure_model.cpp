@@ -34,8 +34,12 @@ FigureModel::FigureModel()
     objects_.push_back(given("vec(i)", Kind::Vector, Segment{{0, 0}, {1, 0}}));
     objects_.push_back(given("vec(j)", Kind::Vector, Segment{{0, 0}, {0, 1}}));
     objects_.push_back(given("time", Kind::Real, Number{0}));
-    for (Object &o : objects_)
+    // The frame's own objects are drawn only as part of the frame (see FrameSettings), unless an
+    // appearance line asks for one of them.
+    for (Object &o : objects_) {
         o.serial = nextSerial();
+        o.appearance.hidden = o.name != "Roxy";
+    }
     rebuildNames();
 }
 

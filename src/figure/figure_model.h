@@ -13,7 +13,8 @@ namespace pytha::figure {
 
 class FigureModel {
 public:
-    // A model holding only the component's own objects: Roxy, Uoxy, o, ox, oy, vec(i), vec(j), time.
+    // A model holding only the component's own objects: Roxy, Uoxy, o, ox, oy, vec(i), vec(j), time
+    // (all but Roxy hidden: they are drawn with the frame).
     FigureModel();
 
     const std::vector<Object> &objects() const { return objects_; }

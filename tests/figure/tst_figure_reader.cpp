@@ -77,6 +77,20 @@ private slots:
             QVERIFY2(isDefined(o.value), o.name.c_str());
     }
 
+    // The component's own objects exist without definition and are drawn only with the frame.
+    void componentObjects()
+    {
+        const Figure f;
+        for (const char *name : {"Roxy", "Uoxy", "o", "ox", "oy", "vec(i)", "vec(j)", "time"}) {
+            const int index = f.find(name);
+            QVERIFY2(index >= 0, name);
+            QCOMPARE(f.objects()[std::size_t(index)].origin, Origin::Component);
+            QCOMPARE(f.objects()[std::size_t(index)].appearance.hidden, std::string_view(name) != "Roxy");
+        }
+        QVERIFY(f.frame().axesDrawn);
+        QCOMPARE(f.frame().xmin, -5.0);
+    }
+
     void longestText() { QCOMPARE(characterCount(readFigureFile("rpyt1")), 5761); }
 
     void constructionBlockOfEx34()
