@@ -3,6 +3,8 @@
 #include "text/number_reading.h"
 #include "text/plain_number.h"
 
+#include "twips.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
@@ -31,19 +33,10 @@ constexpr int kClientHeight = 1320;
 // The colour of Windows' scroll bars, the window's background.
 const QColor kBackground(200, 200, 200);
 
-int toPixels(int twips, int dpi)
-{
-    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
-}
-
-// Rounds both edges, so that neighbouring controls meet as they do in twips.
+// A rectangle of the window's client area given in twips, at the window's logical dpi.
 QRect twipsRect(const QWidget* window, int left, int top, int width, int height)
 {
-    const int dpiX = window->logicalDpiX();
-    const int dpiY = window->logicalDpiY();
-    const int x = toPixels(left, dpiX);
-    const int y = toPixels(top, dpiY);
-    return QRect(x, y, toPixels(left + width, dpiX) - x, toPixels(top + height, dpiY) - y);
+    return twipsToPixels(TwipsRect{left, top, width, height}, window->logicalDpiX());
 }
 
 QFont formFont(qreal pointSize)
