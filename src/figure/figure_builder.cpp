@@ -6,6 +6,7 @@
 #include "names.h"
 
 #include <cmath>
+#include <set>
 
 namespace pytha::figure {
 
@@ -368,6 +369,7 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             return model.find(it->second);
         return model.find(name);
     };
+    std::set<std::string, std::less<>> created; // figure names of the objects this use placed
     int result = -1;
     std::size_t input = 0;
     for (const BodyLine &line : def.body) {
@@ -387,7 +389,16 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
                     error = "line " + std::to_string(line.line) + " of the construction: " + innerError;
                     return -1;
                 }
+                Object &nested = model.objects()[static_cast<std::size_t>(index)];
+                if (s->spec.name == def.resultName) {
+                    nested.construction = def.name;
+                    result = index;
+                } else {
+                    nested.internal = true;
+                    nested.appearance.hidden = true;
+                }
                 innerNames[s->spec.name] = inner.name;
+                created.insert(inner.name);
                 continue;
             }
             built = buildObject(model, s->spec, resolve);
@@ -409,6 +420,7 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             if (index < 0)
                 return -1;
             innerNames[s->spec.name] = model.objects()[static_cast<std::size_t>(index)].name;
+            created.insert(innerNames[s->spec.name]);
             if (s->spec.name == def.resultName)
                 result = index;
             continue;
@@ -423,7 +435,8 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             },
             line.statement);
         const int target = name ? resolve(*name) : -1;
-        if (target < 0 || !innerNames.count(*name)) {
+        const auto inner = name ? innerNames.find(*name) : innerNames.end();
+        if (target < 0 || inner == innerNames.end() || !created.count(inner->second)) {
             error = "line " + std::to_string(line.line) + " of the construction qualifies an unknown object";
             return -1;
         }

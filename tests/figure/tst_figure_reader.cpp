@@ -197,6 +197,7 @@ private slots:
                                  "Description de l'interface\r\nc carre de cote k\r\n"
                                  "Antécédent 1 (nombre réel):\r\nRésultat (cercle):\r\nAide particulière non écrite.\r\n"
                                  "Fin de [carre]\r\n\r\n\r\nPosition de Roxy: Xmin: -3, Xmax: 13, Ymax: 9\r\n"
+                                 "\r\nz réel libre\r\n   Objet libre z, paramètre: 1.5\r\n"
                                  "\r\nCommentaire\r\n\r\nFin de la figure";
         Figure f(text);
         QVERIFY2(f.diagnostics().empty(), qPrintable(describe(f.diagnostics())));
@@ -207,6 +208,12 @@ private slots:
         QCOMPARE(c.centre.x, 1.0);
         f.executeCommand("w carre de taille 2.5"); // words that do not fit the interface line
         QCOMPARE(f.diagnostics().size(), std::size_t(1));
+        // An input given by the name of a real follows that real.
+        f.executeCommand("v carre de cote z");
+        QCOMPARE(std::get<Circle>(f.objects()[std::size_t(f.find("v"))].value).radius, 1.5);
+        QVERIFY(f.setFreeReal(4, "z"));
+        QCOMPARE(std::get<Circle>(f.objects()[std::size_t(f.find("v"))].value).radius, 4.0);
+        QCOMPARE(std::get<Circle>(f.objects()[std::size_t(f.find("w"))].value).radius, 2.5);
     }
 };
 
