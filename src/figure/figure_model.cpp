@@ -20,6 +20,26 @@ Object given(std::string name, Kind kind, Value value)
     return o;
 }
 
+// The same definition, also with the two end points of a segment (or length, midpoint, diameter)
+// written in the other order.
+bool sameDefinition(const Definition &a, const Definition &b)
+{
+    if (a.construction != b.construction || a.constants != b.constants)
+        return false;
+    if (a.parents == b.parents)
+        return true;
+    switch (a.construction) {
+    case Construction::SegmentThrough:
+    case Construction::Length:
+    case Construction::Midpoint:
+    case Construction::CircleDiameter:
+        return a.parents.size() == 2 && b.parents.size() == 2 && a.parents[0] == b.parents[1] &&
+               a.parents[1] == b.parents[0];
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 FigureModel::FigureModel()
@@ -114,7 +134,13 @@ int FigureModel::place(Object object, std::string &error)
         }
         lastParent = std::max(lastParent, p);
     }
-    // Replace in place: the name as first written, the locks and restrictions stay.
+    // Replace in place: the name as first written, the locks and restrictions stay. The same
+    // definition sent again ("Segment [BC]" twice) also keeps the appearance and the free parameters.
+    if (old.kind == object.kind && sameDefinition(old.definition, object.definition)) {
+        object.appearance = old.appearance;
+        object.parameters = old.parameters;
+        object.keyStep = old.keyStep;
+    }
     object.name = old.name;
     object.serial = old.serial;
     object.locked = old.locked;

@@ -24,7 +24,8 @@ public:
     int find(std::string_view name) const;
 
     // Puts `object` into the figure. A new name is appended; an existing one is replaced in place (one
-    // object), and moved with everything built on it after its new parents when it must. Returns the
+    // object), and moved with everything built on it after its new parents when it must; the same
+    // definition again keeps the object's appearance and free parameters. Returns the
     // index, or -1 with `error` set (a component's own object, or a definition that would be a cycle).
     int place(Object object, std::string &error);
 

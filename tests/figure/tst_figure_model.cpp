@@ -38,6 +38,23 @@ private slots:
         QVERIFY(inDependencyOrder(f));
     }
 
+    // The same line sent again changes nothing: ex11's "Segment [AB]" keeps its colour, a free point
+    // its place.
+    void sameDefinitionAgain()
+    {
+        Figure f(readFigureFile("ex11"));
+        f.executeCommand("Objet dessinable [BA], particularités: vert");
+        f.executeCommand("Segment [AB]");
+        f.executeCommand("Segment [BA]");
+        QCOMPARE(f.objects()[std::size_t(f.find("[AB]"))].appearance.colour, Colour::Green);
+        Figure g{std::string_view(kTwoPoints)};
+        QVERIFY(g.defineObject("B point libre"));
+        QCOMPARE(pointOf(g, "B").x, 4.0);
+        QVERIFY(g.defineObject("B point de coordonnées (1,1) dans le repère Roxy")); // a new definition
+        QCOMPARE(pointOf(g, "B").x, 1.0);
+        QCOMPARE(*g.objectValue("l"), std::sqrt(2.0));
+    }
+
     void redefinitionMovesDependents()
     {
         Figure f{std::string_view(kTwoPoints)};

@@ -1,0 +1,405 @@
+// The pupil's construction tools of the plane component, driven through the component's own menu
+// and dialogs as a pupil would: the entries each figure's restrictions leave, the exercises'
+// constructions with their tests, refused radii and names, "Annuler", forbidden objects.
+#include "construction_tools.h"
+#include "gp0ctl.h"
+#include "tool_dialogs.h"
+#include "view_test_support.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <variant>
+
+using namespace pytha::figure;
+
+class Gp0ctlToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void visibleEntries_data();
+    void visibleEntries();
+    void withholdingRule_data();
+    void withholdingRule();
+    void pupilNumbers_data();
+    void pupilNumbers();
+    void ex11RightAngleAtA();
+    void ex21TriangleFromThreeLengths();
+    void radiusRefused_data();
+    void radiusRefused();
+    void nameRefused_data();
+    void nameRefused();
+    void undoRemovesLastConstructionOnly();
+    void forbiddenObjectsNeverOffered();
+    void circleNamedCIsNotAPoint();
+    void newPointOnCircleStartsWhereClicked();
+    void newPointOnCircleAvoidsDefiningPoints();
+    void figureNumbersAreReadable();
+};
+
+void Gp0ctlToolsTest::visibleEntries_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("pyth1") << "pyth1-1"
+                           << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "7-1"};
+    QTest::newRow("pyth1 GP0Ctl4") << "pyth1-4"
+                                   << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "7-1"};
+    QTest::newRow("ex11") << "ex11"
+                          << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-1-4-1", "2-1-5-1", "2-2-1-3",
+                                         "2-2-4-1", "2-2-4-6", "2-2-7-1", "7-1"};
+    QTest::newRow("ex21") << "ex21"
+                          << QStringList{"1-1", "1-2", "2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "7-1"};
+    QTest::newRow("2,3,4,5,6 (pyth2)") << "pyth2" << QStringList{"1-1", "1-2", "7-1"};
+    QTest::newRow("2,3,4,5,6 (ex31)") << "ex31" << QStringList{"1-1", "1-2", "7-1"};
+    QTest::newRow("no restriction (rpyt1)") << "rpyt1" << visibleToolPaths({});
+}
+
+void Gp0ctlToolsTest::visibleEntries()
+{
+    QFETCH(QString, figure);
+    QFETCH(QStringList, paths);
+    auto f = makeFigure(figure);
+    QCOMPARE(menuPaths(*f), paths);
+    // the context menu offers the same creation tools (and Annuler)
+    QStringList creation;
+    for (const QString &p : paths)
+        if (p.startsWith(QLatin1String("2-")))
+            creation << p;
+    QCOMPARE(visibleToolPaths(f->figure().withheldOptions()), paths);
+    // only dragging left: the menu bar holds "Affichage" and "Aide" only
+    if (creation.isEmpty())
+        QCOMPARE(f->toolMenuBar()->actions().size(), 2);
+}
+
+void Gp0ctlToolsTest::withholdingRule_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("withheld");
+    QTest::newRow("itself") << "2-2-4-1" << "2-2-4-1" << true;
+    QTest::newRow("a number withholds its sub-menu") << "2-1-4-1" << "2-1" << true;
+    QTest::newRow("top-level menu") << "2-2-7-1" << "2" << true;
+    QTest::newRow("not a prefix of a longer number") << "2-10" << "2-1" << false;
+    QTest::newRow("sibling") << "2-1-1-7" << "2-1-1-6" << false;
+    QTest::newRow("deeper option leaves the parent") << "2-1" << "2-1-1" << false;
+}
+
+void Gp0ctlToolsTest::withholdingRule()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, option);
+    QFETCH(bool, withheld);
+    QCOMPARE(isWithheld(path, {option.toStdString()}), withheld);
+}
+
+void Gp0ctlToolsTest::pupilNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("point") << "8.5" << true << 8.5;
+    QTest::newRow("comma") << "8,5" << true << 8.5;
+    QTest::newRow("blanks") << "  3 " << true << 3.0;
+    QTest::newRow("negative") << "-2" << true << -2.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("number then letters") << "3cm" << false << 0.0;
+    QTest::newRow("two separators") << "8,5.2" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("exponent") << "1e3" << false << 0.0;
+}
+
+void Gp0ctlToolsTest::pupilNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const auto read = readPupilNumber(text);
+    QCOMPARE(read.has_value(), ok);
+    if (ok)
+        QCOMPARE(*read, value);
+}
+
+void Gp0ctlToolsTest::ex11RightAngleAtA()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AC)"), 51);
+
+    // the perpendicular to (AB) at A
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+    // the circle of centre A and radius 3
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "A");
+        type(d, "radius", "3");
+        pressOk(d);
+    }));
+    QVERIFY(f->figure().find("d1") >= 0);
+    QVERIFY(f->figure().find("c1") >= 0);
+    // their intersection, named C by the pupil
+    QVERIFY(useTool(*f, "2-1-5-1", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        choose(d, "choice2", "c1");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    QVERIFY(f->figure().find("C") >= 0);
+
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AC)"), 0);
+    f->DefineObject("b10 longueur du segment [CA] (unité de longueur Uoxy)");
+    QCOMPARE(f->RunTest("Teste égalité de b10 et 3"), 0);
+    QVERIFY(std::fabs(f->ObjectValue("b10") - 3) < 1e-12);
+    f->ExecuteCommand("Segment [BC]");
+    QVERIFY(f->figure().find("[CB]") >= 0);
+}
+
+void Gp0ctlToolsTest::ex21TriangleFromThreeLengths()
+{
+    auto f = makeFigure("ex21");
+    f->show();
+    QVERIFY(useTool(*f, "2-1-1-1", [](QDialog *d) {
+        type(d, "name", "B");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "8.5");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-7", [](QDialog *d) {
+        choose(d, "choice1", "c1");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "3,6");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "C");
+        type(d, "radius", "7.7");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-5-1", [](QDialog *d) {
+        choose(d, "choice1", "c2");
+        choose(d, "choice2", "c3");
+        type(d, "name", "A");
+        pressOk(d);
+    }));
+    const int a = f->figure().find("A");
+    QVERIFY(a >= 0);
+    QVERIFY(isDefined(f->figure().objects()[static_cast<std::size_t>(a)].value));
+    QCOMPARE(f->RunTest("Teste existence d'un objet A de genre point"), 0);
+    f->DefineObject("ca0 longueur du segment [CA] (unité de longueur Uoxy)");
+    f->DefineObject("ba longueur du segment [BA] (unité de longueur Uoxy)");
+    f->DefineObject("bc longueur du segment [BC] (unité de longueur Uoxy)");
+    QCOMPARE(f->RunTest("Teste égalité de ca0 et 7.7"), 0);
+    QCOMPARE(f->RunTest("Teste égalité de ba et 3.6"), 0);
+    QCOMPARE(f->RunTest("Teste égalité de bc et 8.5"), 0);
+    QCOMPARE(f->RunTest("Teste égalité de bc et 8"), 52);
+}
+
+void Gp0ctlToolsTest::radiusRefused_data()
+{
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative") << "-2" << "Le rayon doit être un nombre positif";
+    QTest::newRow("zero") << "0" << "Le rayon doit être un nombre positif";
+    QTest::newRow("zero with a comma") << "0,0" << "Le rayon doit être un nombre positif";
+    QTest::newRow("letters") << "abc" << "n'est pas un nombre";
+    QTest::newRow("number and unit") << "3 cm" << "n'est pas un nombre";
+    QTest::newRow("empty") << "" << "n'est pas un nombre";
+}
+
+void Gp0ctlToolsTest::radiusRefused()
+{
+    QFETCH(QString, radius);
+    QFETCH(QString, message);
+    auto f = makeFigure("ex11");
+    const std::size_t before = f->figure().objects().size();
+    QString error;
+    bool stillOpen = false;
+    QVERIFY(useTool(*f, "2-2-4-1", [&](QDialog *d) {
+        choose(d, "choice1", "A");
+        type(d, "radius", radius);
+        pressOk(d);
+        stillOpen = d->isVisible();
+        error = dialogError(d);
+    }));
+    QVERIFY(stillOpen);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(f->figure().objects().size(), before); // nothing built, nothing cut
+}
+
+void Gp0ctlToolsTest::nameRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("taken by the figure") << "A" << "déjà pris";
+    QTest::newRow("defined by the forms at run time") << "b10" << "déjà pris";
+    QTest::newRow("t1 of the recognition exercise") << "t1" << "déjà pris";
+    QTest::newRow("forbidden object") << "u" << "déjà pris";
+    QTest::newRow("starts with a digit") << "1A" << "commence par une lettre";
+    QTest::newRow("blank inside") << "C D" << "commence par une lettre";
+    QTest::newRow("empty") << "" << "Donne un nom";
+}
+
+void Gp0ctlToolsTest::nameRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    auto f = makeFigure("ex11");
+    const std::size_t before = f->figure().objects().size();
+    QString error;
+    QVERIFY(useTool(*f, "2-2-4-1", [&](QDialog *d) {
+        choose(d, "choice1", "A");
+        type(d, "radius", "2");
+        type(d, "name", name);
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(f->figure().objects().size(), before);
+}
+
+void Gp0ctlToolsTest::undoRemovesLastConstructionOnly()
+{
+    auto f = makeFigure("ex11");
+    const std::size_t textObjects = f->figure().objects().size();
+    // nothing of the pupil's yet: Annuler leaves the figure text alone
+    toolAction(*f, "1-1")->trigger();
+    QCOMPARE(f->figure().objects().size(), textObjects);
+
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    f->ExecuteCommand("Segment [BC]"); // what a form adds on the pupil's point
+    QVERIFY(f->figure().find("[BC]") >= 0);
+
+    toolAction(*f, "1-1")->trigger(); // removes C and the segment built on it, not d1
+    QVERIFY(f->figure().find("C") < 0);
+    QVERIFY(f->figure().find("[BC]") < 0);
+    QVERIFY(f->figure().find("d1") >= 0);
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("d1") < 0);
+    QCOMPARE(f->figure().objects().size(), textObjects);
+    toolAction(*f, "1-1")->trigger();
+    QCOMPARE(f->figure().objects().size(), textObjects);
+    QVERIFY(f->figure().find("A") >= 0 && f->figure().find("[AB]") >= 0);
+}
+
+void Gp0ctlToolsTest::forbiddenObjectsNeverOffered()
+{
+    auto f = makeFigure("ex11");
+    const QStringList forbidden{"u1", "u2", "u", "[u1u2]", "o", "ox", "oy", "Roxy"};
+    QStringList offered;
+    for (const char *path : {"2-2-1-3", "2-2-4-1", "2-2-4-6", "2-2-7-1", "2-1-1-6"}) {
+        QVERIFY(useTool(*f, path, [&](QDialog *d) {
+            for (QComboBox *box : d->findChildren<QComboBox *>())
+                for (int i = 0; i < box->count(); ++i)
+                    offered << box->itemText(i);
+            pressCancel(d);
+        }));
+    }
+    QVERIFY(offered.contains("A") && offered.contains("[AB]"));
+    for (const QString &name : forbidden)
+        QVERIFY2(!offered.contains(name), qPrintable(name));
+    // a click on the unit marker does not choose it either
+    const Point u1 = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("u1"))].value);
+    QString preselected;
+    whenDialogOpens([&](QDialog *d) {
+        preselected = d->findChild<QComboBox *>("choice1")->currentText();
+        pressCancel(d);
+    });
+    f->runTool(ToolId::CircleCentreRadius, f->view().toPixel(u1));
+    QVERIFY(preselected != "u1");
+}
+
+void Gp0ctlToolsTest::circleNamedCIsNotAPoint()
+{
+    auto f = makeFigure("ex21");
+    QVERIFY(useTool(*f, "2-1-1-1", [](QDialog *d) {
+        type(d, "name", "B");
+        pressOk(d);
+    }));
+    QCOMPARE(f->RunTest("Teste existence d'un objet C"), 51);
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "2");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    QCOMPARE(f->RunTest("Teste existence d'un objet C"), 0);
+    QCOMPARE(f->RunTest("Teste existence d'un objet C de genre point"), 56);
+}
+
+void Gp0ctlToolsTest::newPointOnCircleStartsWhereClicked()
+{
+    auto f = makeFigure("ex21");
+    f->show();
+    QVERIFY(useTool(*f, "2-1-1-1", [](QDialog *d) {
+        type(d, "name", "B");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "4");
+        pressOk(d);
+    }));
+    const Circle c = std::get<Circle>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("c1"))].value);
+    const double angle = 2.0; // radians: up and to the left of the centre
+    const Point near{c.centre.x + 4.3 * std::cos(angle), c.centre.y + 4.3 * std::sin(angle)};
+    whenDialogOpens([](QDialog *d) {
+        QCOMPARE(d->findChild<QComboBox *>("choice1")->currentText(), QString("c1")); // the clicked circle
+        type(d, "name", "C");
+        pressOk(d);
+    });
+    f->runTool(ToolId::PointOnCircle, f->view().toPixel(near));
+    const Point p = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("C"))].value);
+    QVERIFY(std::fabs(std::atan2(p.y - c.centre.y, p.x - c.centre.x) - angle) < 1e-9);
+}
+
+void Gp0ctlToolsTest::newPointOnCircleAvoidsDefiningPoints()
+{
+    // A circle through a point: the new point must not start on that point, wherever the menu is used.
+    auto f = makeFigure("pyth1-1");
+    f->show();
+    QVERIFY(useTool(*f, "2-2-4-6", [](QDialog *d) {
+        choose(d, "choice1", "A");
+        choose(d, "choice2", "B");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-7", [](QDialog *d) {
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    const auto &objects = f->figure().objects();
+    const QPointF c = f->view().toPixel(std::get<Point>(objects[static_cast<std::size_t>(f->figure().find("C"))].value));
+    for (const char *name : {"A", "B"}) {
+        const QPointF p = f->view().toPixel(std::get<Point>(objects[static_cast<std::size_t>(f->figure().find(name))].value));
+        QVERIFY2(QLineF(c, p).length() > 10, name);
+    }
+    QVERIFY(f->visibleArea().contains(c.toPoint()));
+}
+
+void Gp0ctlToolsTest::figureNumbersAreReadable()
+{
+    QCOMPARE(figureNumber(8.5), QString("8.5"));
+    QCOMPARE(figureNumber(-2), QString("-2"));
+    QCOMPARE(figureNumber(0.00001), QString("0.00001"));
+    QCOMPARE(figureNumber(1e20), QString("100000000000000000000"));
+}
+
+QTEST_MAIN(Gp0ctlToolsTest)
+#include "gp0ctl_tools_test.moc"
