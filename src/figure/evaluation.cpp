@@ -251,21 +251,6 @@ void evaluateObject(std::vector<Object> &objects, Object &o)
 
 } // namespace
 
-bool isFreeConstruction(Construction c)
-{
-    switch (c) {
-    case Construction::FreePoint:
-    case Construction::IntegerPoint:
-    case Construction::PointOnLine:
-    case Construction::PointOnCircle:
-    case Construction::PointOnSegment:
-    case Construction::FreeReal:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void evaluateFrom(std::vector<Object> &objects, std::size_t from)
 {
     for (std::size_t i = from; i < objects.size(); ++i)
