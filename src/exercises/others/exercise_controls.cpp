@@ -1,0 +1,50 @@
+#include "exercise_controls.h"
+
+#include "lesson_form.h"
+#include "text/number_reading.h"
+
+namespace others {
+
+QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    form->place(button, place);
+    return button;
+}
+
+TextBox *addTextBox(LessonForm *form, const QString &name, const TwipsRect &place, const QString &text,
+                    TextBox::Lines lines)
+{
+    auto *box = new TextBox(name, lines);
+    box->setText(text);
+    form->place(box, place);
+    return box;
+}
+
+TextBox *addFixedText(LessonForm *form, const QString &name, const TwipsRect &place, const QString &text,
+                      TextBox::Lines lines)
+{
+    TextBox *box = addTextBox(form, name, place, text, lines);
+    box->setFixed(true);
+    return box;
+}
+
+TextBox *addBlank(LessonForm *form, const QString &name, const TwipsRect &place, int maxLength)
+{
+    TextBox *box = addTextBox(form, name, place, kBlank);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+bool isOneOf(const QString &typed, const QStringList &accepted)
+{
+    return accepted.contains(typed, Qt::CaseSensitive);
+}
+
+bool readsAs(const QString &typed, double expected)
+{
+    return text::numberValue(typed.toStdString()) == expected;
+}
+
+} // namespace others

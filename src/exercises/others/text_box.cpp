@@ -1,0 +1,209 @@
+#include "text_box.h"
+
+#include "lesson_form.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace others {
+
+namespace {
+// Characters as the pupil counts them: a surrogate pair is one character.
+int characterCount(const QString &text)
+{
+    int n = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+// The first `count` characters of `text`.
+QString leftCharacters(const QString &text, int count)
+{
+    int i = 0;
+    for (int n = 0; n < count && i < text.size(); ++n) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++i;
+    }
+    return text.left(i);
+}
+
+// What the screen shows of a stored text: "\r\n" and lone "\r" break the line; one final break
+// shows nothing.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+}
+
+QString arrayName(const QString &array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+TextBox::TextBox(const QString &name, Lines lines, QWidget *parent) : QPlainTextEdit(parent), m_lines(lines)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setFont(LessonForm::lessonFont());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(lines == Lines::Several ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    document()->setDocumentMargin(1);
+    setViewportMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, 0);
+    setBackground(Qt::white);
+    setTextColour(Qt::black);
+    connect(this, &QPlainTextEdit::textChanged, this, &TextBox::takeTypedText);
+}
+
+void TextBox::setText(const QString &text)
+{
+    m_setting = true;
+    m_text = text;
+    setPlainText(shownText(text));
+    m_setting = false;
+}
+
+void TextBox::takeTypedText()
+{
+    if (!m_setting)
+        m_text = toPlainText();
+}
+
+void TextBox::setFixed(bool fixed)
+{
+    setReadOnly(fixed);
+    setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
+    // The arrow cursor on a fixed text: there is nothing to select or type there.
+    viewport()->setCursor(fixed ? Qt::ArrowCursor : Qt::IBeamCursor);
+    setTextInteractionFlags(fixed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+}
+
+void TextBox::setTextColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::Disabled, QPalette::Text, colour);
+    setPalette(p);
+}
+
+void TextBox::setBackground(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Disabled, QPalette::Base, colour);
+    setPalette(p);
+}
+
+QColor TextBox::textColour() const { return palette().color(QPalette::Text); }
+QColor TextBox::background() const { return palette().color(QPalette::Base); }
+
+bool TextBox::textFits() const
+{
+    const QRect area = viewport()->rect();
+    const qreal margin = document()->documentMargin();
+    qreal height = 2 * margin;
+    qreal width = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        height += layout->boundingRect().height();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            width = std::max(width, layout->lineAt(i).naturalTextWidth());
+    }
+    return width + 2 * margin <= area.width() + 0.5 && height <= area.height() + 0.5;
+}
+
+int TextBox::roomFor(const QString &insertion) const
+{
+    const int wanted = characterCount(insertion);
+    if (m_maxLength <= 0)
+        return wanted;
+    const int kept = characterCount(m_text) - characterCount(textCursor().selectedText());
+    return std::max(0, std::min(wanted, m_maxLength - kept));
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (m_lines == Lines::One && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();
+        return;
+    }
+    const QString typed = event->text();
+    const bool insertsText = !typed.isEmpty() && typed.at(0).isPrint() &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (insertsText && roomFor(typed) < characterCount(typed)) {
+        event->accept(); // the box is full: the key is refused
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (!isReadOnly() && !commit.isEmpty() && roomFor(commit) < characterCount(commit)) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(leftCharacters(commit, roomFor(commit)), event->replacementStart(),
+                            event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    if (m_lines == Lines::One) {
+        // A pasted text with line breaks stays on one line.
+        const int end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (end >= 0)
+            text.truncate(end);
+    }
+    text = leftCharacters(text, roomFor(text));
+    if (!text.isEmpty())
+        textCursor().insertText(text);
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        if (viewport()->rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+}
+
+} // namespace others
