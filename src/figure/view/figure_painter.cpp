@@ -104,14 +104,16 @@ void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, 
     while (step * view.scale < 6)
         step *= 5;
     painter.setPen(QPen(kGridColour, 1.0));
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (double x = std::ceil(world.left() / step) * step; x <= world.right(); x += step) {
-        const double px = view.toPixel({x, 0}).x();
+        const double px = std::floor(view.toPixel({x, 0}).x()) + 0.5; // on a pixel: crisp
         painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
     }
     for (double y = std::ceil(world.top() / step) * step; y <= world.bottom(); y += step) {
-        const double py = view.toPixel({0, y}).y();
+        const double py = std::floor(view.toPixel({0, y}).y()) + 0.5;
         painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
     (void)frame;
 }
 

@@ -42,7 +42,7 @@ const std::vector<MenuGroup> &menuGroups()
         {"2-2-1", QStringLiteral("Droite")},
         {"2-2-4", QStringLiteral("Cercle")},
         {"2-2-7", QStringLiteral("Segment")},
-        {"7", QStringLiteral("A&ide")},
+        {"7", QStringLiteral("Aide")},
     };
     return groups;
 }
