@@ -1,6 +1,8 @@
 #include "figure_painter.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPainterPathStroker>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -196,9 +198,16 @@ void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const 
         return;
     const Appearance &a = o.appearance;
     const QColor colour = objectColour(a);
+    // The surface is filled without antialiasing (much faster on large polygons); the antialiased
+    // outline drawn over its edge keeps the border smooth.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (a.fill == Fill::OwnColour) {
-        QColor fill = colour;
-        fill.setAlpha(120);
+        // The colour lightened towards white, opaque: it reads as the translucent tint of the
+        // border's colour and paints much faster than blending over a large surface.
+        constexpr double tint = 0.48;
+        const QColor fill(static_cast<int>(255 - tint * (255 - colour.red())),
+                          static_cast<int>(255 - tint * (255 - colour.green())),
+                          static_cast<int>(255 - tint * (255 - colour.blue())));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawPolygon(pixels);
@@ -207,6 +216,7 @@ void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const 
         painter.setBrush(kBackground);
         painter.drawPolygon(pixels);
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
     if (a.hatching || a.hatchingInverse)
         hatch(painter, pixels, colour, a.hatchingInverse);
     painter.setPen(linePen(colour, a.dashed, 1.6));
@@ -222,10 +232,40 @@ QFont nameFont(const QRectF &area)
     return font;
 }
 
+// The outline of a name and its white halo, at the origin of its baseline: built once per name
+// and font size (glyph outlines and strokes are the dearest part of a frame), then only moved.
+struct NameShape {
+    QPainterPath text;
+    QPainterPath halo;
+    double width = 0;
+};
+
+const NameShape &nameShape(const QString &name, const QFont &font)
+{
+    static QHash<QString, NameShape> cache;
+    const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + name;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 2000)
+            cache.clear();
+        NameShape shape;
+        shape.text.addText(QPointF(0, 0), font, name);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3.0);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        shape.halo = stroker.createStroke(shape.text).united(shape.text);
+        shape.width = QFontMetricsF(font).horizontalAdvance(name);
+        it = cache.insert(key, shape);
+    }
+    return *it;
+}
+
 void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetricsF &metrics, const QColor &colour)
 {
     const QString name = QString::fromStdString(o.name);
-    const double w = metrics.horizontalAdvance(name);
+    const NameShape &shape = nameShape(name, painter.font());
+    const double w = shape.width;
     const double ascent = metrics.ascent() * 0.78; // capitals
     const double gap = std::max(markRadius(o.appearance.mark), 2.0) + 3.0;
     const Appearance &a = o.appearance;
@@ -241,14 +281,14 @@ void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetrics
         baseline = at.y() + ascent / 2;
     if (a.nameAbove)
         baseline = at.y() - gap;
-    QPainterPath path;
-    path.addText(QPointF(x, baseline), painter.font(), name);
-    painter.setPen(QPen(QColor(255, 255, 255, 230), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.save();
+    painter.translate(x, baseline);
     painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawPath(shape.halo);
     painter.setBrush(colour);
-    painter.drawPath(path);
+    painter.drawPath(shape.text);
+    painter.restore();
 }
 
 } // namespace
