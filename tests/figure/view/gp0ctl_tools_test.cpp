@@ -6,6 +6,8 @@
 #include "tool_dialogs.h"
 #include "view_test_support.h"
 
+#include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <cmath>
@@ -34,6 +36,9 @@ private slots:
     void newPointOnCircleStartsWhereClicked();
     void newPointOnCircleAvoidsDefiningPoints();
     void figureNumbersAreReadable();
+    void contextMenuBuildsWhereClicked();
+    void helpIsFrench();
+    void recentreBringsEverythingInView();
 };
 
 void Gp0ctlToolsTest::visibleEntries_data()
@@ -399,6 +404,84 @@ void Gp0ctlToolsTest::figureNumbersAreReadable()
     QCOMPARE(figureNumber(-2), QString("-2"));
     QCOMPARE(figureNumber(0.00001), QString("0.00001"));
     QCOMPARE(figureNumber(1e20), QString("100000000000000000000"));
+}
+
+void Gp0ctlToolsTest::contextMenuBuildsWhereClicked()
+{
+    auto f = makeFigure("ex21");
+    f->show();
+    QVERIFY(useTool(*f, "2-1-1-1", [](QDialog *d) {
+        type(d, "name", "B");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "5");
+        pressOk(d);
+    }));
+    const Circle c = std::get<Circle>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("c1"))].value);
+    const double angle = -0.7;
+    const QPoint click = f->view().toPixel({c.centre.x + 5 * std::cos(angle), c.centre.y + 5 * std::sin(angle)}).toPoint();
+    QStringList offered;
+    bool chosen = false;
+    QTimer::singleShot(20, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QList<QAction *> actions;
+        collectActions(menu->actions(), actions);
+        for (QAction *a : actions)
+            offered << a->data().toString();
+        for (QAction *a : actions)
+            if (a->data().toString() == "2-1-1-7") {
+                whenDialogOpens([](QDialog *d) {
+                    QCOMPARE(d->findChild<QComboBox *>("choice1")->currentText(), QString("c1"));
+                    type(d, "name", "C");
+                    pressOk(d);
+                });
+                chosen = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, click, f->mapToGlobal(click));
+    QApplication::sendEvent(f.get(), &event);
+    QVERIFY(chosen);
+    QCOMPARE(offered, (QStringList{"2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "1-1"}));
+    const Point p = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("C"))].value);
+    QVERIFY(std::fabs(std::atan2(p.y - c.centre.y, p.x - c.centre.x) - angle) < 1e-3);
+}
+
+void Gp0ctlToolsTest::helpIsFrench()
+{
+    auto f = makeFigure("pyth2");
+    QString text;
+    whenDialogOpens([&](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            text = box->text();
+        d->accept();
+    });
+    toolAction(*f, "7-1")->trigger();
+    QVERIFY(text.contains("Déplacer un point"));
+    QVERIFY(text.contains("Annuler la dernière construction"));
+}
+
+void Gp0ctlToolsTest::recentreBringsEverythingInView()
+{
+    auto f = makeFigure("rpyt1"); // no restriction: every tool is there
+    f->show();
+    QVERIFY(useTool(*f, "2-1-2", [](QDialog *d) {
+        type(d, "x", "40");
+        type(d, "y", "-35,5");
+        type(d, "name", "Z");
+        pressOk(d);
+    }));
+    const Point z = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("Z"))].value);
+    QCOMPARE(z.x, 40.0);
+    QCOMPARE(z.y, -35.5);
+    QVERIFY(!f->visibleArea().contains(f->view().toPixel(z).toPoint())); // the view does not jump by itself
+    toolAction(*f, "1-2")->trigger();
+    QVERIFY(f->visibleArea().contains(f->view().toPixel(z).toPoint()));
+    QVERIFY(f->visibleArea().contains(f->view().toPixel(std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("A"))].value)).toPoint()));
 }
 
 QTEST_MAIN(Gp0ctlToolsTest)

@@ -220,6 +220,9 @@ void Gp0ctlViewTest::viewRuleOnScreens()
     window.show();
     const QRect visible = f->visibleArea();
     QCOMPARE(visible.bottom(), window.height() - 1);
+    const QString dir = QStringLiteral(PYTHA_BUILD_DIR "/figures/windows");
+    QDir().mkpath(dir);
+    window.grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(screen.width()).arg(screen.height()));
     const QRectF inner = QRectF(visible).adjusted(4, 4, -4, -4);
     // the design rectangle of the frame line is in view...
     const QRectF world = designRectangle(f->figure().frame(), design);
