@@ -7,12 +7,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace pytha::figure {
 
 namespace {
 
 constexpr std::size_t kMaxDiagnostics = 1000;
+
+// Keeps the first of equal items, in their order.
+void removeRepeats(std::vector<std::string> &items)
+{
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> kept;
+    kept.reserve(items.size());
+    for (const std::string &item : items)
+        if (seen.insert(item).second)
+            kept.push_back(item);
+    items = std::move(kept);
+}
 
 } // namespace
 
@@ -34,6 +47,7 @@ void Figure::load(std::string_view text)
     diagnostics_ = std::move(read.diagnostics);
     for (const NumberedStatement &s : read.statements)
         applyStatement(s);
+    removeRepeats(withheldOptions_);
     std::stable_sort(diagnostics_.begin(), diagnostics_.end(),
                      [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
     evaluateFrom(model_.objects(), 0);
@@ -110,9 +124,7 @@ void Figure::applyStatement(const NumberedStatement &s)
                 model_.objects()[static_cast<std::size_t>(index)].forbidden = true;
         }
     } else if (const auto *options = std::get_if<ForbiddenOptionsStatement>(&s.statement)) {
-        for (const std::string &path : options->paths)
-            if (std::find(withheldOptions_.begin(), withheldOptions_.end(), path) == withheldOptions_.end())
-                withheldOptions_.push_back(path);
+        withheldOptions_.insert(withheldOptions_.end(), options->paths.begin(), options->paths.end());
     } else if (const auto *c = std::get_if<ConstructionStatement>(&s.statement)) {
         constructions_[c->construction.name] = c->construction;
     }
