@@ -6,6 +6,7 @@
 #include "hit_testing.h"
 #include "tool_menu.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -60,6 +61,9 @@ void GP0Ctl::rebuildMenus()
 {
     buildToolMenuBar(menuBar_, figure_.withheldOptions(), [this](ToolId id) { runTool(id); });
     menuBar_->setVisible(!menuBar_->actions().isEmpty());
+    for (QAction *top : menuBar_->actions())
+        if (QMenu *menu = top->menu())
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateUndoEntry(menu); });
 }
 
 // --- Component operations -------------------------------------------------------------------------
@@ -365,6 +369,7 @@ void GP0Ctl::contextMenuEvent(QContextMenuEvent *event)
     buildContextMenu(&menu, figure_.withheldOptions(), [this, click](ToolId id) { runTool(id, click); });
     if (menu.isEmpty())
         return;
+    updateUndoEntry(&menu);
     menu.exec(event->globalPos());
 }
 
@@ -402,6 +407,21 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     const QString built = runConstructionTool(id, context);
     if (!built.isEmpty())
         repaint();
+}
+
+bool GP0Ctl::hasPupilConstruction() const
+{
+    for (const Object &o : figure_.objects())
+        if (o.origin == Origin::PupilTool)
+            return true;
+    return false;
+}
+
+void GP0Ctl::updateUndoEntry(QMenu *menu)
+{
+    for (QAction *a : menu->actions())
+        if (a->data().toString() == QLatin1String("1-1"))
+            a->setEnabled(hasPupilConstruction());
 }
 
 void GP0Ctl::showHelp()

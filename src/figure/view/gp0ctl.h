@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class QMenu;
 class QMenuBar;
 
 class GP0Ctl : public FigureControl {
@@ -76,6 +77,8 @@ private:
     void fitView();
     void endMove();
     void showHelp();
+    bool hasPupilConstruction() const;
+    void updateUndoEntry(QMenu *menu); // "Annuler" is offered only when there is something to undo
     // The points Tab goes through: drawn points the pupil may move, in definition order.
     std::vector<std::string> tabPoints() const;
     bool selectNext(bool forward);

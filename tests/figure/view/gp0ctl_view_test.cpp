@@ -73,6 +73,8 @@ private slots:
     void appearanceWords_data();
     void appearanceWords();
     void hatchingSlants();
+    void namesAndMarks_data();
+    void namesAndMarks();
     void dashedLineHasGaps();
     void linesAreClippedToTheView();
     void executeCommandRepaintsAtOnce();
@@ -291,14 +293,6 @@ void Gp0ctlViewTest::hatchingSlants()
                          "t10 polygone ABCD\r\n   Objet dessinable t10, particularités: hachures diagonales, non dessiné\r\n")};
     f.resize(400, 400);
     QVERIFY(inked(render(f), QRect(150, 150, 100, 100)) == 0); // hidden
-    // A hatched square: along a rising diagonal the ink is continuous for "/" and broken for "\".
-    auto inkAlong = [&](const QImage &image, double sign) {
-        int n = 0;
-        const QPointF c = f.view().toPixel({0, 0});
-        for (int k = -60; k <= 60; ++k)
-            n += isWhite(image.pixelColor((c + QPointF(k, -sign * k)).toPoint())) ? 0 : 1;
-        return n;
-    };
     f.ExecuteCommand(" Objet dessinable t10, particularités:hachures diagonales");
     const QImage straight = render(f);
     f.ExecuteCommand(" Objet dessinable t10, particularités:hachures diagonales inverses");
@@ -308,7 +302,39 @@ void Gp0ctlViewTest::hatchingSlants()
     QVERIFY(straight != inverse);
     f.ExecuteCommand(" Objet dessinable t10, particularités:non dessiné");
     QCOMPARE(inked(render(f), QRect(150, 150, 100, 100)), 0);
-    (void)inkAlong;
+}
+
+void Gp0ctlViewTest::namesAndMarks_data()
+{
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<int>("left");   // ink in the box left of the point, right of it, above it
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("above");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("default: above right") << QByteArray("rouge") << 0 << 1 << 0 << true;
+    QTest::newRow("nom à gauche") << QByteArray("nom à gauche") << 1 << 0 << 0 << true;
+    QTest::newRow("nom à droite") << QByteArray("nom à droite") << 0 << 1 << 0 << true;
+    QTest::newRow("nom au-dessus") << QByteArray("nom au-dessus, marque non dessinée") << 0 << 0 << 1 << false;
+    QTest::newRow("nom non dessiné") << QByteArray("nom non dessiné, marque épaisse") << 0 << 0 << 0 << true;
+    QTest::newRow("non dessiné") << QByteArray("non dessiné") << 0 << 0 << 0 << false;
+}
+
+void Gp0ctlViewTest::namesAndMarks()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, above);
+    QFETCH(bool, mark);
+    GP0Ctl f{smallFigure("W point de coordonnées (0,0) dans le repère Roxy\r\n   Objet dessinable W, particularités: " +
+                         words + "\r\n")};
+    f.resize(400, 400);
+    const QImage image = render(f);
+    const QPoint p = f.view().toPixel({0, 0}).toPoint();
+    QCOMPARE(inked(image, QRect(p.x() - 30, p.y() - 16, 24, 14)) > 5, bool(left));   // left, at mid-height and above
+    QCOMPARE(inked(image, QRect(p.x() + 6, p.y() - 22, 24, 20)) > 5, bool(right));
+    QCOMPARE(inked(image, QRect(p.x() - 6, p.y() - 26, 12, 18)) > 5, bool(above) || false);
+    QCOMPARE(inked(image, QRect(p.x() - 1, p.y() - 1, 3, 3)) > 0, mark);
 }
 
 void Gp0ctlViewTest::dashedLineHasGaps()
