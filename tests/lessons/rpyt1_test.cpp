@@ -1,0 +1,282 @@
+// The converse introduction played as a pupil would: the three triangles closed by dragging their
+// points with the mouse, in any order and either way round; the sticking and closing tolerances;
+// the lock; the hints, their colours and their wipe; the values kept across "REFAIRE"; "SUITE".
+#include "lesson_test_support.h"
+#include "rpyt1.h"
+
+#include <QtTest>
+
+using pytha::figure::Point;
+
+namespace {
+Point plus(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
+Point minus(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
+Point times(double k, Point p) { return {k * p.x, k * p.y}; }
+Point unit(Point p) { return times(1 / std::hypot(p.x, p.y), p); }
+Point quarterTurnBack(Point p) { return {p.y, -p.x}; } // turned by -90 degrees
+
+// One triangle's points: the grid point that goes onto the other grid point, the end of its
+// segment, the end of the other grid point's segment, the free point and the end of its segment.
+struct Colour {
+    const char *grid, *gridEnd, *other, *otherEnd, *free, *freeEnd;
+    double gridLength, otherLength;
+};
+const Colour kColours[3] = {
+    {"A", "B", "C", "D", "E", "F", 3, 4},
+    {"O", "P", "G", "H", "I", "J", 5, 12},
+    {"K", "L", "Q", "R", "M", "N", 9, 12},
+};
+
+// Grid point onto the other one, and the other segment turned to make a right angle there.
+void rightAngle(GP0Ctl *f, const Colour &c)
+{
+    drag(f, c.grid, pointOf(f, c.other));
+    const Point corner = pointOf(f, c.other);
+    const Point u = unit(minus(pointOf(f, c.gridEnd), pointOf(f, c.grid)));
+    drag(f, c.otherEnd, plus(corner, times(c.otherLength, quarterTurnBack(u))));
+}
+
+// Closes triangle `t` (0, 1, 2): the free point dropped near one end (it sticks there), its
+// segment's end dragged onto the other. `onGridEnd`: the free point goes to the grid segment's end.
+void closeTriangle(GP0Ctl *f, int t, bool onGridEnd)
+{
+    const Colour &c = kColours[t];
+    rightAngle(f, c);
+    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
+    const char *second = onGridEnd ? c.otherEnd : c.gridEnd;
+    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
+    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
+    drag(f, c.freeEnd, pointOf(f, second));
+}
+
+bool rowsShown(rpyt1 *form, int t)
+{
+    return !form->Text4[3 * t]->isHidden() && !form->Text4[3 * t + 1]->isHidden() && !form->Text4[3 * t + 2]->isHidden();
+}
+
+const char *const kExact[3] = {"triangle rouge exact", "triangle violet exact", "triangle bleu exact"};
+} // namespace
+
+class Rpyt1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        freshRun();
+        rpyt1::setHintTimerInterval(5000);
+    }
+    void opening();
+    void threeTriangles_data();
+    void threeTriangles();
+    void sticking_data();
+    void sticking();
+    void closing_data();
+    void closing();
+    void hints_data();
+    void hints();
+    void hintWipedByTheTimer();
+};
+
+void Rpyt1Test::opening()
+{
+    auto *form = openLesson<rpyt1>("rpyt1");
+    QCOMPARE(form->windowTitle(), QString("RECIPROQUE 1"));
+    QVERIFY(form->Command1->isHidden());
+    QVERIFY(form->Command2->isHidden());
+    for (int i = 0; i <= 9; ++i)
+        QVERIFY(form->Text4[i]->isHidden());
+    QCOMPARE(form->Text1->text(), QString("Déplacer les points pour construire trois triangles : un rouge, un violet et un "
+                                          "bleu. (deux points de même couleur parmi ces trois doivent coïncider)"));
+    QCOMPARE(form->Text4[1]->text(), QString("5² = 25     3² = 9     4² = 16 "));
+    QCOMPARE(form->Text4[4]->text(), QString("13² = 169     5² = 25     12² = 144 "));
+    QCOMPARE(form->Text4[9]->text(), QString("On admet ici que chacun de ces trois triangles est rectangle"));
+    QCOMPARE(form->Text4[0]->background(), QColor(255, 128, 128));
+    QCOMPARE(form->Text4[3]->background(), QColor(255, 192, 255));
+    QCOMPARE(form->Text4[6]->background(), QColor(0, 255, 255));
+    QCOMPARE(form->Text3[1]->textColour(), QColor(255, 128, 255));
+    QCOMPARE(form->Text4[9]->font().pointSizeF(), 12.0);
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->Timer1->interval(), 5000);
+    QCOMPARE(form->Text2->text(), QString());
+    QCOMPARE(form->Text3[0]->text(), QString());
+}
+
+void Rpyt1Test::threeTriangles_data()
+{
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<bool>("onGridEnd"); // E on B and F on D (or the same in the other colours)
+    QTest::newRow("red, violet, blue") << QList<int>{0, 1, 2} << false;
+    QTest::newRow("blue, red, violet; E on B and F on D") << QList<int>{2, 0, 1} << true;
+    QTest::newRow("violet, blue, red; E on B") << QList<int>{1, 2, 0} << true;
+}
+
+void Rpyt1Test::threeTriangles()
+{
+    QFETCH(QList<int>, order);
+    QFETCH(bool, onGridEnd);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    for (int k = 0; k < 3; ++k) {
+        const int t = order[k];
+        // blue has its free point on the grid end R when the others go the other way round
+        closeTriangle(f, t, t == 2 ? !onGridEnd : onGridEnd);
+        QCOMPARE(form->Text3[t]->text(), QString(kExact[t]));
+        QVERIFY(rowsShown(form, t));
+        // locked: the grid point no longer moves
+        const Point before = pointOf(f, kColours[t].grid);
+        drag(f, kColours[t].grid, plus(before, {2, -2}));
+        QCOMPARE(distance(pointOf(f, kColours[t].grid), before), 0.0);
+        // the buttons and the closing sentence only with the third triangle
+        QCOMPARE(form->Command1->isHidden(), k < 2);
+        QCOMPARE(form->Command2->isHidden(), k < 2);
+        QCOMPARE(form->Text4[9]->isHidden(), k < 2);
+        for (int other = 0; other < 3; ++other) {
+            if (!order.mid(0, k + 1).contains(other)) {
+                QVERIFY(form->Text3[other]->text().isEmpty());
+                QVERIFY(!rowsShown(form, other));
+            }
+        }
+    }
+    const int last = form->values<rpyt1::Values>().currentTriangle;
+    QCOMPARE(last, order[2] + 1);
+
+    // "REFAIRE": a fresh window, the triangle dragged last still current
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    settle();
+    auto *again = dynamic_cast<rpyt1 *>(openedForm("rpyt1"));
+    QVERIFY(again && again != form);
+    QVERIFY(openedForm(kTableOfContents));
+    QCOMPARE(again->values<rpyt1::Values>().currentTriangle, last);
+    QVERIFY(again->Command1->isHidden() && again->Command2->isHidden());
+    for (int i = 0; i <= 9; ++i)
+        QVERIFY(again->Text4[i]->isHidden());
+    QVERIFY(again->Text3[0]->text().isEmpty());
+    // its first move tests that triangle in the fresh figure, where it is open: nothing written
+    GP0Ctl *g = plane(again->GP0Ctl1);
+    drag(g, "G", {-6, 10});
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(again->Text3[i]->text().isEmpty());
+
+    // played again to the end, "SUITE" leads to the converse statement
+    for (int t = 0; t < 3; ++t)
+        closeTriangle(g, t, false);
+    QVERIFY(!again->Command2->isHidden());
+    QTest::mouseClick(again->Command2, Qt::LeftButton);
+    settle();
+    QVERIFY(!openedForm("rpyt1"));
+    QVERIFY(openedForm("rpyth2"));
+    QVERIFY(openedForm(kTableOfContents));
+}
+
+void Rpyt1Test::sticking_data()
+{
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<bool>("sticks");
+    QTest::newRow("0.15") << 0.15 << true;
+    QTest::newRow("just under 0.2") << 0.1999 << true;
+    QTest::newRow("just over 0.2") << 0.2001 << false;
+    QTest::newRow("0.5") << 0.5 << false;
+}
+
+void Rpyt1Test::sticking()
+{
+    QFETCH(double, gap);
+    QFETCH(bool, sticks);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    drag(f, "A", pointOf(f, "C")); // the red triangle is current
+    drag(f, "E", plus(pointOf(f, "B"), {gap, 0}));
+    const double left = distance(pointOf(f, "E"), pointOf(f, "B"));
+    if (sticks)
+        QCOMPARE(left, 0.0);
+    else
+        QVERIFY(std::fabs(left - gap) < 1e-9);
+    QVERIFY(form->Text3[0]->text().isEmpty());
+}
+
+void Rpyt1Test::closing_data()
+{
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("0.05") << 0.05 << true;
+    QTest::newRow("just under 0.1") << 0.0999 << true;
+    QTest::newRow("just over 0.1") << 0.1001 << false;
+    QTest::newRow("0.15") << 0.15 << false;
+}
+
+// The red triangle right-angled at A = C, F's segment turned so that F falls on D when E stands
+// `gap` beside B; E then dropped there: the triangle closes at that event only if gap < 0.1.
+void Rpyt1Test::closing()
+{
+    QFETCH(double, gap);
+    QFETCH(bool, closes);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    rightAngle(f, kColours[0]);
+    const Point B = pointOf(f, "B"), D = pointOf(f, "D");
+    const Point v = times(gap, unit(quarterTurnBack(minus(D, B))));
+    const Point e = plus(B, v);
+    drag(f, "F", plus(pointOf(f, "E"), times(5, unit(minus(D, e)))));
+    QVERIFY(form->Text3[0]->text().isEmpty());
+    QString atDrop;
+    drag(f, "E", e, 1, [&] {
+        // the lengths read at that event; E has been asked to stick to B since
+        auto &lengths = form->values<rpyt1::Values>().lengths;
+        QVERIFY(std::fabs(lengths["be"] - gap) < 1e-9);
+        QVERIFY(lengths["df"] < 0.01);
+        QCOMPARE(lengths["ac"], 0.0);
+        atDrop = form->Text3[0]->text();
+    });
+    QCOMPARE(atDrop, closes ? QString(kExact[0]) : QString());
+    QCOMPARE(rowsShown(form, 0), closes);
+}
+
+void Rpyt1Test::hints_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("triangle");
+    const QColor red(255, 128, 128), violet(255, 128, 255), blue(128, 128, 255);
+    QTest::newRow("A") << "A" << "segment rouge de longueur 3" << red << 1;
+    QTest::newRow("D") << "D" << "segment rouge de longueur 4" << red << 1;
+    QTest::newRow("E") << "E" << "segment rouge de longueur 5" << red << 1;
+    QTest::newRow("G") << "G" << "segment violet de longueur 12" << violet << 2;
+    QTest::newRow("P") << "P" << "segment violet de longueur 5" << violet << 2;
+    QTest::newRow("J") << "J" << "segment violet de longueur 13" << violet << 2;
+    QTest::newRow("M") << "M" << "segment bleu de longueur 15" << blue << 3;
+    QTest::newRow("K") << "K" << "segment bleu de longueur 9" << blue << 3;
+    QTest::newRow("R") << "R" << "segment bleu de longueur 12" << blue << 3;
+}
+
+void Rpyt1Test::hints()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, hint);
+    QFETCH(QColor, colour);
+    QFETCH(int, triangle);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    const QByteArray name = point.toLatin1();
+    drag(f, name.constData(), plus(pointOf(f, name.constData()), {0.0, -2.0}));
+    QCOMPARE(form->Text2->text(), hint);
+    QCOMPARE(form->Text2->textColour(), colour);
+    QCOMPARE(form->values<rpyt1::Values>().currentTriangle, triangle);
+    QCOMPARE(form->values<rpyt1::Values>().movedObject, point);
+}
+
+void Rpyt1Test::hintWipedByTheTimer()
+{
+    rpyt1::setHintTimerInterval(150);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    QCOMPARE(form->Timer1->interval(), 150);
+    drag(plane(form->GP0Ctl1), "A", {-8, 10});
+    QCOMPARE(form->Text2->text(), QString("segment rouge de longueur 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 1000);
+    // the timer keeps ticking and wipes nothing else
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY(!form->Text1->text().isEmpty());
+}
+
+QTEST_MAIN(Rpyt1Test)
+#include "rpyt1_test.moc"
