@@ -39,6 +39,7 @@ private slots:
     void contextMenuBuildsWhereClicked();
     void helpIsFrench();
     void recentreBringsEverythingInView();
+    void f10OpensTheMenu();
 };
 
 void Gp0ctlToolsTest::visibleEntries_data()
@@ -482,6 +483,21 @@ void Gp0ctlToolsTest::recentreBringsEverythingInView()
     toolAction(*f, "1-2")->trigger();
     QVERIFY(f->visibleArea().contains(f->view().toPixel(z).toPoint()));
     QVERIFY(f->visibleArea().contains(f->view().toPixel(std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("A"))].value)).toPoint()));
+}
+
+void Gp0ctlToolsTest::f10OpensTheMenu()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QString opened;
+    QTimer::singleShot(20, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened = menu->menuAction()->data().toString();
+            menu->close();
+        }
+    });
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    QTRY_COMPARE(opened, QString("1")); // "Affichage", the first menu
 }
 
 QTEST_MAIN(Gp0ctlToolsTest)
