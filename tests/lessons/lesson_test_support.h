@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app_setup.h"
+#include "course_form.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
@@ -62,7 +63,7 @@ Form *openLesson(const QString &name)
         toc->close();
     auto *form = dynamic_cast<Form *>(openForm(name));
     if (form)
-        QTest::qWaitForWindowExposed(form);
+        (void)QTest::qWaitForWindowExposed(form);
     return form;
 }
 
