@@ -206,6 +206,13 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
 
 void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
 {
+    if (drag_.active() && !keyboardMove_ && !(event->buttons() & Qt::LeftButton)) {
+        // The button was released where this widget could not see it (a message box opened by a
+        // move handler took the release): the move is over.
+        endMove();
+        setCursor(Qt::ArrowCursor);
+        update();
+    }
     if (drag_.active() && !keyboardMove_) {
         if (drag_.follow(figure_, view_.toWorld(event->position()))) {
             update();

@@ -3,7 +3,9 @@
 #include "gp0ctl.h"
 #include "view_test_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -64,6 +66,7 @@ private slots:
     void pointOnLineStaysOnIt();
     void freePointFollowsThePointer();
     void eventSequenceAndMovedName();
+    void releaseTakenByAMessageEndsTheMove();
     void lockedPointStays();
     void forbiddenPointStays();
     void runTimeMovesRaiseNoEvent();
@@ -143,6 +146,27 @@ void Gp0ctlDragTest::eventSequenceAndMovedName()
     QTest::mouseMove(f.get(), QPoint(60, f->height() / 2 + 30));
     QTest::mouseRelease(f.get(), Qt::LeftButton, {}, QPoint(60, f->height() / 2 + 30));
     QCOMPARE(log.codes, QList<int>());
+}
+
+void Gp0ctlDragTest::releaseTakenByAMessageEndsTheMove()
+{
+    auto f = makeFigure("pyth1-1");
+    f->show();
+    EventLog log;
+    log.attach(*f);
+    const QPointF b = f->view().toPixel(pointOf(*f, "B"));
+    QTest::mousePress(f.get(), Qt::LeftButton, {}, b.toPoint());
+    QTest::mouseMove(f.get(), (b + QPointF(20, 0)).toPoint());
+    QCOMPARE(log.codes, QList<int>{16});
+    // a move handler opened a message box, which took the button's release; the pointer then
+    // moves over the figure with no button down: the move ends, B stays where it was left
+    const Point left = pointOf(*f, "B");
+    const QPointF at = b + QPointF(60, 40);
+    QMouseEvent hover(QEvent::MouseMove, at, f->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &hover);
+    QCOMPARE(log.codes, (QList<int>{16, 0}));
+    QCOMPARE(pointOf(*f, "B").x, left.x);
+    QCOMPARE(pointOf(*f, "B").y, left.y);
 }
 
 void Gp0ctlDragTest::lockedPointStays()
