@@ -1,0 +1,102 @@
+#include "exercise_form.h"
+
+#include "figure_control.h"
+#include "text/number_reading.h"
+#include "plane_figure.h"
+
+namespace exercises {
+
+ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
+                           QWidget *parent)
+    : LessonForm(formName, caption, 0.5f, true, parent), m_figure(makePlaneFigure(figureName, kFigureDesign))
+{
+    addFigure(m_figure, kFigureDesign);
+}
+
+TextBox *ExerciseForm::text1(int index) const
+{
+    const auto it = m_text1.find(index);
+    return it == m_text1.end() ? nullptr : it->second;
+}
+
+QPushButton *ExerciseForm::button(const QString &name) const
+{
+    const auto it = m_buttons.find(name);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+void ExerciseForm::tellPupil(const QString &message)
+{
+    m_figure->FigureMessage(QStringLiteral("OK,en haut,à droite"), QStringLiteral("TEST"), message);
+}
+
+QPushButton *ExerciseForm::addButton(const QString &name, const QString &caption, const TwipsRect &place)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    LessonForm::place(b, place);
+    m_buttons[name] = b;
+    return b;
+}
+
+TextBox *ExerciseForm::addBox(const QString &name, const BoxDesign &design)
+{
+    auto *box = new TextBox(name, design.lines);
+    box->setText(design.text);
+    box->setMaxLength(design.maxLength);
+    box->setFixed(design.fixed);
+    box->setTextColour(design.colour);
+    place(box, design.place);
+    return box;
+}
+
+TextBox *ExerciseForm::addText1(const BoxDesign &design)
+{
+    TextBox *box = addBox(arrayName(QStringLiteral("Text1"), design.index), design);
+    m_text1[design.index] = box;
+    return box;
+}
+
+void ExerciseForm::showText1(std::initializer_list<int> indices)
+{
+    for (int i : indices)
+        if (TextBox *box = text1(i))
+            box->show();
+}
+
+void ExerciseForm::showText1(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (TextBox *box = text1(i))
+            box->show();
+}
+
+void ExerciseForm::hideText1(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (TextBox *box = text1(i))
+            box->hide();
+}
+
+void ExerciseForm::hideText1(std::initializer_list<int> indices)
+{
+    for (int i : indices)
+        if (TextBox *box = text1(i))
+            box->hide();
+}
+
+bool ExerciseForm::isOneOf(const QString &typed, std::initializer_list<QString> accepted)
+{
+    for (const QString &a : accepted)
+        if (typed == a)
+            return true;
+    return false;
+}
+
+double ExerciseForm::number(int index) const
+{
+    const TextBox *box = text1(index);
+    return box ? text::numberValue(box->text().toStdString()) : 0.0;
+}
+
+} // namespace exercises

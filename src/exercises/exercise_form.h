@@ -1,0 +1,75 @@
+// What the construction exercises' windows share: the lesson frame with the figure component
+// GP0Ctl1 on the right half of the screen, buttons and text boxes at their design places named as
+// in the forms, the `Text1` array indexed as in the forms (with gaps), the message box of the
+// figure and the navigation buttons.
+#pragma once
+
+#include "lesson_form.h"
+#include "text_box.h"
+
+#include <QPushButton>
+#include <QString>
+
+#include <initializer_list>
+#include <map>
+
+class FigureControl;
+
+namespace exercises {
+
+// The texts every check ends with.
+inline const QString kVeryGood = QStringLiteral("Très bien");
+inline const QString kCompleteOrCorrect = QStringLiteral("Compléter ou corriger");
+inline const QString kBlank = QStringLiteral("?");
+
+// The form of one text box of a window: its index in `Text1` (or -1 for a box of its own name),
+// place, initial text and properties.
+struct BoxDesign {
+    int index;
+    TwipsRect place;
+    QString text;
+    bool fixed = true;
+    int maxLength = 0;
+    QColor colour = Qt::black;
+    TextBox::Lines lines = TextBox::Lines::One;
+};
+
+class ExerciseForm : public LessonForm {
+    Q_OBJECT
+public:
+    // Every exercise of this kind has its figure at (5760, 0), 3732 x 2532 twips, k = 0.5.
+    static constexpr TwipsRect kFigureDesign{5760, 0, 3732, 2532};
+
+    ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
+                 QWidget *parent = nullptr);
+
+    FigureControl *figure() const { return m_figure; }
+    // Element `index` of the `Text1` array (nullptr for an index the form does not have).
+    TextBox *text1(int index) const;
+    QPushButton *button(const QString &name) const;
+
+    // The message box of the figure, with the exercises' placement and title.
+    void tellPupil(const QString &message);
+
+protected:
+    QPushButton *addButton(const QString &name, const QString &caption, const TwipsRect &place);
+    TextBox *addBox(const QString &name, const BoxDesign &design);
+    TextBox *addText1(const BoxDesign &design);
+
+    void showText1(std::initializer_list<int> indices);
+    void showText1(int first, int last);
+    void hideText1(int first, int last);
+    void hideText1(std::initializer_list<int> indices);
+
+    // Whether the typed text of a box is one of the accepted writings (whole, exact, with case).
+    static bool isOneOf(const QString &typed, std::initializer_list<QString> accepted);
+    // The number a box holds, by the plain number reading ("?" and "" read 0, "2,8" reads 2).
+    double number(int index) const;
+
+private:
+    FigureControl *m_figure;
+    std::map<int, TextBox *> m_text1;
+    std::map<QString, QPushButton *> m_buttons;
+};
+
+} // namespace exercises

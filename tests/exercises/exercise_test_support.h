@@ -1,0 +1,172 @@
+// Shared by the exercises' tests: a run of the course with the table of contents and the exercise
+// forms registered, the messages of the figure seen through the component's seam, and a pupil
+// who opens a form, builds with the component's own tools, types into the boxes and presses
+// the buttons.
+#pragma once
+
+#include "app_setup.h"
+#include "exercise_form.h"
+#include "exercise_forms.h"
+#include "figure_control.h"
+#include "form_registry.h"
+#include "form_values.h"
+#include "gp0ctl.h"
+#include "plane_figure.h"
+#include "view_test_support.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+using exercises::ExerciseForm;
+using exercises::TextBox;
+
+// The messages shown through FigureMessage since the last clear, each with its placement and title.
+struct Messages {
+    QStringList texts;
+    QStringList specs;
+    QStringList titles;
+
+    void install()
+    {
+        FigureControl::setMessageHook([this](FigureControl *, const QString &spec, const QString &title,
+                                             const QString &text) {
+            specs << spec;
+            titles << title;
+            texts << text;
+        });
+    }
+    QString last() const { return texts.isEmpty() ? QStringLiteral("<no message>") : texts.last(); }
+    void clear()
+    {
+        texts.clear();
+        specs.clear();
+        titles.clear();
+    }
+};
+
+// A fresh run: no window, no form value, the shell's and the exercises' forms registered.
+inline void freshRun()
+{
+    resetFormRegistry();
+    clearAllFormValues();
+    exercises::setPlaneFigureMaker({});
+    setUpApplication(*qApp);
+    registerExerciseForms();
+}
+
+inline ExerciseForm *openExercise(const QString &name)
+{
+    auto *form = dynamic_cast<ExerciseForm *>(openForm(name));
+    if (form)
+        (void)QTest::qWaitForWindowExposed(form);
+    return form;
+}
+
+inline GP0Ctl *plane(ExerciseForm *form) { return qobject_cast<GP0Ctl *>(form->figure()); }
+
+inline bool hasObject(ExerciseForm *form, const char *name) { return plane(form)->figure().find(name) >= 0; }
+
+// The pupil clicks a button (a hidden or greyed one takes no click).
+inline void press(ExerciseForm *form, const char *button)
+{
+    QPushButton *b = form->findChild<QPushButton *>(QLatin1String(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+inline TextBox *box(ExerciseForm *form, int index) { return form->text1(index); }
+inline QString boxText(ExerciseForm *form, int index) { return form->text1(index)->text(); }
+
+// The pupil clicks into the box, selects what it holds and types `text` over it ("" empties it).
+inline void fill(TextBox *b, const QString &text)
+{
+    QVERIFY(b && b->isVisible());
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+    QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(b, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(b, text);
+    QCOMPARE(b->text(), text);
+}
+
+inline void fill(ExerciseForm *form, const QList<int> &indices, const QStringList &texts)
+{
+    for (qsizetype i = 0; i < indices.size(); ++i)
+        fill(form->text1(indices[i]), texts[i]);
+}
+
+inline QStringList texts(ExerciseForm *form, const QList<int> &indices)
+{
+    QStringList out;
+    for (int i : indices)
+        out << form->text1(i)->text();
+    return out;
+}
+
+// --- Constructions with the component's own tools -------------------------------------------
+
+// The perpendicular to [AB] at `at` (d1, d2, ... as the component names it).
+inline void perpendicular(GP0Ctl *f, const QString &segment, const QString &at)
+{
+    QVERIFY(useTool(*f, "2-2-1-3", [&](QDialog *d) {
+        choose(d, "choice1", segment);
+        choose(d, "choice2", at);
+        pressOk(d);
+    }));
+}
+
+// The circle of centre `centre` and radius `radius`, with the name the component proposes or `name`.
+inline void circle(GP0Ctl *f, const QString &centre, const QString &radius, const QString &name = {})
+{
+    QVERIFY(useTool(*f, "2-2-4-1", [&](QDialog *d) {
+        choose(d, "choice1", centre);
+        type(d, "radius", radius);
+        if (!name.isEmpty())
+            type(d, "name", name);
+        pressOk(d);
+    }));
+}
+
+inline void circleOfDiameter(GP0Ctl *f, const QString &x, const QString &y)
+{
+    QVERIFY(useTool(*f, "2-2-4-6", [&](QDialog *d) {
+        choose(d, "choice1", x);
+        choose(d, "choice2", y);
+        pressOk(d);
+    }));
+}
+
+// A meeting point of a line or circle and a circle, named by the pupil.
+inline void meeting(GP0Ctl *f, const QString &first, const QString &circleName, const QString &name)
+{
+    QVERIFY(useTool(*f, "2-1-5-1", [&](QDialog *d) {
+        choose(d, "choice1", first);
+        choose(d, "choice2", circleName);
+        type(d, "name", name);
+        pressOk(d);
+    }));
+}
+
+inline void freePoint(GP0Ctl *f, const QString &name)
+{
+    QVERIFY(useTool(*f, "2-1-1-1", [&](QDialog *d) {
+        type(d, "name", name);
+        pressOk(d);
+    }));
+}
+
+inline void pointOnCircle(GP0Ctl *f, const QString &circleName, const QString &name)
+{
+    QVERIFY(useTool(*f, "2-1-1-7", [&](QDialog *d) {
+        choose(d, "choice1", circleName);
+        type(d, "name", name);
+        pressOk(d);
+    }));
+}
+
+// "Annuler la dernière construction".
+inline void undo(GP0Ctl *f) { toolAction(*f, "1-1")->trigger(); }
