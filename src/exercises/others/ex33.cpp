@@ -85,6 +85,9 @@ ex33::ex33(QWidget *parent) : LessonForm(QStringLiteral("ex33"), QStringLiteral(
                          {120, 6000, 3972, 372});
     Command8 = addButton(this, QStringLiteral("Command8"), QStringLiteral("Minicalculatrice"), {120, 6360, 3972, 372});
 
+    for (TextBox *box : findChildren<TextBox *>())
+        box->setDesignFont(TextBox::narrowFont());
+
     GE0Ctl1 = makeSpaceFigure(QStringLiteral("ex33"), QStringLiteral("GE0Ctl1"));
     addFigure(GE0Ctl1, kFigureDesign);
 

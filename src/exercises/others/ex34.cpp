@@ -81,6 +81,9 @@ ex34::ex34(QWidget *parent) : LessonForm(QStringLiteral("ex34"), QStringLiteral(
     }
     Text4 = addFixedText(this, QStringLiteral("Text4"), {120, 2880, 4332, 1572}, QString(), TextBox::Lines::Several);
 
+    for (TextBox *box : findChildren<TextBox *>())
+        box->setDesignFont(TextBox::narrowFont());
+
     GP0Ctl1 = makePlaneFigure(QStringLiteral("ex34"), QStringLiteral("GP0Ctl1"), kFigureDesign);
     addFigure(GP0Ctl1, kFigureDesign);
 

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -49,6 +50,13 @@ QString shownText(QString text)
 }
 }
 
+QFont TextBox::narrowFont()
+{
+    QFont font = LessonForm::lessonFont();
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), font.family()});
+    return font;
+}
+
 QString arrayName(const QString &array, int index)
 {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -58,14 +66,15 @@ TextBox::TextBox(const QString &name, Lines lines, QWidget *parent) : QPlainText
 {
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
-    setFont(LessonForm::lessonFont());
+    m_designFont = LessonForm::lessonFont();
+    setFont(m_designFont);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(lines == Lines::Several ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(0);
     setViewportMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
     setBackground(Qt::white);
@@ -79,12 +88,15 @@ void TextBox::setText(const QString &text)
     m_text = text;
     setPlainText(shownText(text));
     m_setting = false;
+    fitFont();
 }
 
 void TextBox::takeTypedText()
 {
-    if (!m_setting)
-        m_text = toPlainText();
+    if (m_setting)
+        return;
+    m_text = toPlainText();
+    fitFont();
 }
 
 void TextBox::setFixed(bool fixed)
@@ -115,21 +127,70 @@ void TextBox::setBackground(const QColor &colour)
 QColor TextBox::textColour() const { return palette().color(QPalette::Text); }
 QColor TextBox::background() const { return palette().color(QPalette::Base); }
 
-bool TextBox::textFits() const
+bool TextBox::fitsWith(const QFont &font) const
 {
-    const QRect area = viewport()->rect();
     const qreal margin = document()->documentMargin();
-    qreal height = 2 * margin;
-    qreal width = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout)
+    const qreal width = viewport()->width() - 2 * margin;
+    const qreal height = viewport()->height() - 2 * margin;
+    const QFontMetricsF metrics(font);
+    QStringList lines = shownText(m_text).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    int rows = 0;
+    for (const QString &line : std::as_const(lines)) {
+        if (m_lines == Lines::One) {
+            rows = 1;
+            QString shown = line;
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            if (metrics.horizontalAdvance(shown) > width + 0.01)
+                return false;
             continue;
-        height += layout->boundingRect().height();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            width = std::max(width, layout->lineAt(i).naturalTextWidth());
+        }
+        // Wrapped at word boundaries as the box shows it; blanks at the end of a row hang.
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            ++rows;
+            const int start = row.textStart();
+            QString text = line.mid(start, row.textLength());
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            if (metrics.horizontalAdvance(text) > width + 0.01)
+                return false;
+        }
+        layout.endLayout();
     }
-    return width + 2 * margin <= area.width() + 0.5 && height <= area.height() + 0.5;
+    return rows * metrics.lineSpacing() <= height + 0.5 || rows <= 1;
+}
+
+void TextBox::setDesignFont(const QFont &font)
+{
+    m_designFont = font;
+    fitFont();
+}
+
+void TextBox::fitFont()
+{
+    QFont font = m_designFont;
+    if (viewport()->width() > 0) {
+        for (double size = font.pointSizeF(); size > kSmallestPointSize && !fitsWith(font);) {
+            size = std::max(kSmallestPointSize, size - 0.1);
+            font.setPointSizeF(size);
+        }
+    }
+    if (font != this->font())
+        setFont(font);
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitFont();
 }
 
 int TextBox::roomFor(const QString &insertion) const

@@ -36,8 +36,22 @@ public:
     QColor textColour() const;
     QColor background() const;
 
-    // Whether the whole text shows in the box without being cut.
-    bool textFits() const;
+    // Whether the whole text shows in the box without being cut (trailing blanks and blank last
+    // lines need not show).
+    bool textFits() const { return fitsWith(font()); }
+
+    // The design font of the text boxes is "MS Sans Serif" at 9.6 points. The windows were drawn
+    // for that narrow bitmap font; its plain substitute (Liberation Sans, Arial's widths) is about
+    // a sixth wider. Where a window's texts were drawn too tight for it (ex33, ex34), the window
+    // uses this narrow cut of the same family, Liberation Sans Narrow, whose widths are those of
+    // MS Sans Serif; the plain substitute stands in when it is missing.
+    static QFont narrowFont();
+
+    // The box's font before fitting. A text that would still be cut at that size is set a little
+    // smaller, just enough to show whole (never below kSmallestPointSize).
+    void setDesignFont(const QFont &font);
+    QFont designFont() const { return m_designFont; }
+    static constexpr double kSmallestPointSize = 6.5;
 
 signals:
     // The pupil clicked the box (pressed and released the left button over it).
@@ -49,8 +63,11 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool fitsWith(const QFont &font) const;
+    void fitFont();
     // How many characters of `insertion` may still be typed over the current selection.
     int roomFor(const QString &insertion) const;
     void takeTypedText();
@@ -60,6 +77,7 @@ private:
     int m_maxLength = 0;
     bool m_setting = false;
     bool m_pressed = false;
+    QFont m_designFont;
 };
 
 // "Text1(4)": the name of element `index` of the control array `array`.

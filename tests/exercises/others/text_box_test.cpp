@@ -1,0 +1,122 @@
+// The exercises' text box: the greatest number of characters holds whatever way the text comes
+// in (keys, "²", paste, input method), a one-line box stays one line, the text is kept exactly
+// as set, and a click is signalled on a read-only box.
+#include "text_box.h"
+
+#include "app_setup.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using others::TextBox;
+
+class TextBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+
+    void maxLengthHolds_data()
+    {
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("paste cut to fit") << 5 << "79.210" << "79.21";
+        QTest::newRow("paste of two lines keeps the first") << 6 << "12\n34" << "12";
+        QTest::newRow("² counts one") << 3 << "AG²x" << "AG²";
+        QTest::newRow("a character beyond the BMP counts one") << 2 << QString::fromUtf8("\xF0\x9D\x90\x80xy") << QString::fromUtf8("\xF0\x9D\x90\x80x");
+        QTest::newRow("no limit") << 0 << "110.250" << "110.250";
+    }
+    void maxLengthHolds()
+    {
+        QFETCH(int, max);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TextBox box("Text1(5)", TextBox::Lines::One);
+        box.setMaxLength(max);
+        box.resize(200, 20);
+        box.show();
+        QApplication::clipboard()->setText(pasted);
+        box.setFocus();
+        box.paste();
+        QCOMPARE(box.text(), kept);
+    }
+
+    void fullBoxRefusesKeysButReplacesASelection()
+    {
+        TextBox box("Text3(9)", TextBox::Lines::One);
+        box.setMaxLength(4);
+        box.resize(200, 20);
+        box.show();
+        box.setText("?");
+        box.selectAll();
+        QTest::keyClicks(&box, "4.123");
+        QCOMPARE(box.text(), QString("4.12"));
+        QTest::keyClick(&box, Qt::Key_Home);
+        QTest::keyClicks(&box, "9");
+        QCOMPARE(box.text(), QString("4.12"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.text(), QString("4.12"));
+        box.selectAll();
+        QTest::keyClicks(&box, "17");
+        QCOMPARE(box.text(), QString("17"));
+        // An input method's commit is cut to fit as well.
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QInputMethodEvent commit;
+        commit.setCommitString("AG²B");
+        QApplication::sendEvent(&box, &commit);
+        QCOMPARE(box.text(), QString("AG²B"));
+        box.setText("");
+        box.setMaxLength(3);
+        QApplication::sendEvent(&box, &commit);
+        QCOMPARE(box.text(), QString("AG²"));
+    }
+
+    void textIsKeptAsSet()
+    {
+        TextBox box("Text1(8)", TextBox::Lines::Several);
+        const QString text = "le triangle ABC est rectangle en B. \r\n";
+        box.setText(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.toPlainText(), QString("le triangle ABC est rectangle en B. "));
+    }
+
+    void fixedBoxSignalsClicksAndTakesNoKeys()
+    {
+        TextBox box("Text3(4)", TextBox::Lines::One);
+        box.setFixed(true);
+        box.setText(" 27.04");
+        box.resize(40, 25);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy clicks(&box, &TextBox::clicked);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseClick(box.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks.count(), 1);
+        QTest::keyClicks(&box, "x");
+        QCOMPARE(box.text(), QString(" 27.04"));
+        QCOMPARE(box.focusPolicy(), Qt::NoFocus);
+    }
+
+    // A text that the design font would cut is set smaller, just enough; one that fits is not.
+    void tooLongTextIsSetSmaller()
+    {
+        TextBox box("Text2(2)", TextBox::Lines::One);
+        box.resize(57, 17);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText("AG² = AB² + ");
+        QVERIFY(box.textFits());
+        QVERIFY(box.font().pointSizeF() < box.designFont().pointSizeF());
+        QVERIFY(box.font().pointSizeF() >= TextBox::kSmallestPointSize);
+        box.setText("AG");
+        QCOMPARE(box.font().pointSizeF(), box.designFont().pointSizeF());
+    }
+};
+
+QTEST_MAIN(TextBoxTest)
+#include "text_box_test.moc"
