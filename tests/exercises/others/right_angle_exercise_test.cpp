@@ -10,6 +10,7 @@
 #include "lesson_form.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -325,6 +326,40 @@ private slots:
         QVERIFY(openedForm(kTableOfContents));
         // The message of the last check belongs to the form, not to its window.
         QCOMPARE(again->values<others::RightAngleValues>().testMessage, QString("Très bien"));
+    }
+
+    // The four items of "Autres exercices" are enabled and open their exercise in place of the
+    // table of contents.
+    void menuOpensTheOtherExercises_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Exercice 1") << "exercice31" << "ex31" << "Exercice 3-1";
+        QTest::newRow("Exercice 2") << "exercice32" << "ex32" << "Exercice 3-2";
+        QTest::newRow("Exercice3 ") << "exercice33" << "ex33" << "Exercice 3-3";
+        QTest::newRow("Exercice 4") << "exercice34" << "ex34" << "ex3-4";
+    }
+    void menuOpensTheOtherExercises()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        showTableOfContents();
+        CourseForm *toc = openedForm(kTableOfContents);
+        QVERIFY(toc);
+        auto *action = toc->findChild<QAction *>(item);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        settle();
+        QVERIFY(!openedForm(kTableOfContents));
+        CourseForm *opened = openedForm(form);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+        opened->close();
+        settle();
+        QVERIFY(openedForm(kTableOfContents));
     }
 
     void suiteLeadsToTheTableOfContents()
