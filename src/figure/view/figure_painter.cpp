@@ -315,7 +315,7 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(area, kBackground);
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);
 
     const FrameSettings &frame = figure.frame();
     if (frame.grid)
