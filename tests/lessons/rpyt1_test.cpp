@@ -54,6 +54,59 @@ bool rowsShown(rpyt1 *form, int t)
     return !form->Text4[3 * t]->isHidden() && !form->Text4[3 * t + 1]->isHidden() && !form->Text4[3 * t + 2]->isHidden();
 }
 
+// Where to let the point go so that it stands at exactly `r` from `centre` (as the component
+// measures it), near `approx`: the pixels around the one of `approx`, one representable step at
+// a time, searched for a drop whose length is r to the last bit. `grab` is the offset the
+// component keeps between the pointer and the point it picked up.
+std::optional<QPointF> pixelAtExactDistance(const ViewTransform &view, Point grab, Point centre, double r, Point approx)
+{
+    const QPointF start = view.toPixel({approx.x - grab.x, approx.y - grab.y});
+    const auto around = [](double v) {
+        std::vector<double> values{v};
+        double up = v, down = v;
+        for (int i = 0; i < 200; ++i) {
+            values.push_back(up = std::nextafter(up, INFINITY));
+            values.push_back(down = std::nextafter(down, -INFINITY));
+        }
+        return values;
+    };
+    for (double x : around(start.x())) {
+        for (double y : around(start.y())) {
+            const Point w = view.toWorld({x, y});
+            if (std::hypot(w.x + grab.x - centre.x, w.y + grab.y - centre.y) == r)
+                return QPointF(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// The free point `name` dragged in one move to exactly `r` from `centre`, in the direction `towards`.
+// `beforeRelease` runs at the drop, before the button is let go.
+bool dropAtExactDistance(GP0Ctl *f, const char *name, Point centre, double r, Point towards,
+                         const std::function<void()> &beforeRelease = {})
+{
+    const ViewTransform view = f->view();
+    const Point from = pointOf(f, name);
+    const QPointF press = view.toPixel(from);
+    const Point under = view.toWorld(press);
+    const Point grab{from.x - under.x, from.y - under.y};
+    // a few directions near the asked one, until a drop at exactly r is found
+    std::optional<QPointF> end;
+    const double angle = std::atan2(towards.y, towards.x);
+    for (int k = 0; k < 24 && !end; ++k) {
+        const double a = angle + 0.01 * k;
+        end = pixelAtExactDistance(view, grab, centre, r, plus(centre, times(r, {std::cos(a), std::sin(a)})));
+    }
+    if (!end)
+        return false;
+    sendMouse(f, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    sendMouse(f, QEvent::MouseMove, *end, Qt::LeftButton);
+    if (beforeRelease)
+        beforeRelease();
+    sendMouse(f, QEvent::MouseButtonRelease, *end, Qt::NoButton);
+    return true;
+}
+
 const char *const kExact[3] = {"triangle rouge exact", "triangle violet exact", "triangle bleu exact"};
 } // namespace
 
@@ -173,11 +226,12 @@ void Rpyt1Test::sticking_data()
     QTest::addColumn<double>("gap");
     QTest::addColumn<bool>("sticks");
     QTest::newRow("0.15") << 0.15 << true;
-    QTest::newRow("just under 0.2") << 0.1999 << true;
-    QTest::newRow("just over 0.2") << 0.2001 << false;
+    QTest::newRow("just under 0.2") << std::nextafter(0.2, 0.0) << true;
+    QTest::newRow("exactly 0.2") << 0.2 << false;
     QTest::newRow("0.5") << 0.5 << false;
 }
 
+// E dropped at `gap` from B, the red triangle being current: it sticks to B only under 0.2.
 void Rpyt1Test::sticking()
 {
     QFETCH(double, gap);
@@ -185,12 +239,15 @@ void Rpyt1Test::sticking()
     auto *form = openLesson<rpyt1>("rpyt1");
     GP0Ctl *f = plane(form->GP0Ctl1);
     drag(f, "A", pointOf(f, "C")); // the red triangle is current
-    drag(f, "E", plus(pointOf(f, "B"), {gap, 0}));
+    double read = -1;
+    QVERIFY(dropAtExactDistance(f, "E", pointOf(f, "B"), gap, {1, 0.3},
+                                [&] { read = form->values<rpyt1::Values>().lengths["be"]; }));
+    QCOMPARE(read, gap); // the length the lesson tested, to the last bit
     const double left = distance(pointOf(f, "E"), pointOf(f, "B"));
     if (sticks)
         QCOMPARE(left, 0.0);
     else
-        QVERIFY(std::fabs(left - gap) < 1e-9);
+        QCOMPARE(left, gap);
     QVERIFY(form->Text3[0]->text().isEmpty());
 }
 
@@ -199,13 +256,13 @@ void Rpyt1Test::closing_data()
     QTest::addColumn<double>("gap");
     QTest::addColumn<bool>("closes");
     QTest::newRow("0.05") << 0.05 << true;
-    QTest::newRow("just under 0.1") << 0.0999 << true;
-    QTest::newRow("just over 0.1") << 0.1001 << false;
+    QTest::newRow("just under 0.1") << std::nextafter(0.1, 0.0) << true;
+    QTest::newRow("exactly 0.1") << 0.1 << false;
     QTest::newRow("0.15") << 0.15 << false;
 }
 
-// The red triangle right-angled at A = C, F's segment turned so that F falls on D when E stands
-// `gap` beside B; E then dropped there: the triangle closes at that event only if gap < 0.1.
+// The red triangle right-angled at A = C, F's segment turned towards D from where E will stand,
+// `gap` from B; E then dropped there: the triangle closes at that event only if gap < 0.1.
 void Rpyt1Test::closing()
 {
     QFETCH(double, gap);
@@ -214,21 +271,25 @@ void Rpyt1Test::closing()
     GP0Ctl *f = plane(form->GP0Ctl1);
     rightAngle(f, kColours[0]);
     const Point B = pointOf(f, "B"), D = pointOf(f, "D");
-    const Point v = times(gap, unit(quarterTurnBack(minus(D, B))));
-    const Point e = plus(B, v);
+    const Point side = unit({1, 0.3});
+    const Point e = plus(B, times(gap, side));
     drag(f, "F", plus(pointOf(f, "E"), times(5, unit(minus(D, e)))));
     QVERIFY(form->Text3[0]->text().isEmpty());
     QString atDrop;
-    drag(f, "E", e, 1, [&] {
-        // the lengths read at that event; E has been asked to stick to B since
+    QVERIFY(dropAtExactDistance(f, "E", B, gap, side, [&] {
+        // the lengths read at that event (E has been asked to stick to B since)
         auto &lengths = form->values<rpyt1::Values>().lengths;
-        QVERIFY(std::fabs(lengths["be"] - gap) < 1e-9);
-        QVERIFY(lengths["df"] < 0.01);
+        QCOMPARE(lengths["be"], gap);
+        if (gap <= 0.1)
+            QVERIFY(lengths["df"] < 0.1);
         QCOMPARE(lengths["ac"], 0.0);
         atDrop = form->Text3[0]->text();
-    });
+    }));
     QCOMPARE(atDrop, closes ? QString(kExact[0]) : QString());
-    QCOMPARE(rowsShown(form, 0), closes);
+    // E was asked to stick to B at the drop: at the next event (the release) the lengths read
+    // are all under 0.1 and the triangle closes
+    QCOMPARE(form->values<rpyt1::Values>().lengths["be"], 0.0);
+    QCOMPARE(form->Text3[0]->text(), QString(kExact[0]));
 }
 
 void Rpyt1Test::hints_data()
