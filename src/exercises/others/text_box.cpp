@@ -251,6 +251,17 @@ void TextBox::insertFromMimeData(const QMimeData *source)
         textCursor().insertText(text);
 }
 
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (isReadOnly())
+        return;
+    // By the keyboard, the whole text; by a click, see mouseReleaseEvent.
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab || (event->reason() != Qt::MouseFocusReason && m_text == QLatin1String("?")))
+        selectAll();
+}
+
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
@@ -260,6 +271,9 @@ void TextBox::mousePressEvent(QMouseEvent *event)
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
+    // A click into a blank that still shows "?" selects it, so that typing replaces it.
+    if (!isReadOnly() && m_text == QLatin1String("?") && !textCursor().hasSelection())
+        selectAll();
     if (event->button() == Qt::LeftButton && m_pressed) {
         m_pressed = false;
         if (viewport()->rect().contains(event->position().toPoint()))

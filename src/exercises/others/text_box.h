@@ -1,6 +1,8 @@
 // The text boxes of the other exercises: borderless, one line or several, read-only or typed
 // into, with an optional greatest number of characters, their own text and background colours,
 // and a click signal that also works when the box is read-only.
+// A blank that still shows "?" selects it when it gets the focus, so what the pupil types
+// replaces it; Tab into a box selects its whole text, as in a dialog.
 // A box keeps its text exactly as set ("le triangle ABC est rectangle en B. \r\n" stays so); a
 // line break "\r\n" only breaks the line on the screen, and a final one shows nothing more.
 #pragma once
@@ -64,6 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool fitsWith(const QFont &font) const;

@@ -75,6 +75,33 @@ private slots:
         QCOMPARE(box.text(), QString("AG²"));
     }
 
+    // What the pupil types into a blank replaces its "?", whether he clicks into it or tabs to it.
+    void typingReplacesTheQuestionMark()
+    {
+        QWidget window;
+        auto *first = new TextBox("Text1(3)", TextBox::Lines::One, &window);
+        auto *second = new TextBox("Text1(13)", TextBox::Lines::One, &window);
+        first->setGeometry(0, 0, 40, 20);
+        second->setGeometry(50, 0, 40, 20);
+        first->setText("?");
+        second->setText("?");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::keyClicks(first, "CA");
+        QCOMPARE(first->text(), QString("CA"));
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClicks(second, "AC");
+        QCOMPARE(second->text(), QString("AC"));
+        // Once typed into, a click places the caret as usual.
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(38, 10));
+        QTest::keyClick(first, Qt::Key_End);
+        QTest::keyClick(first, Qt::Key_Backspace);
+        QCOMPARE(first->text(), QString("C"));
+    }
+
     void textIsKeptAsSet()
     {
         TextBox box("Text1(8)", TextBox::Lines::Several);
