@@ -50,20 +50,23 @@ void pyth1Pictures()
     useTool(*f1, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); });
     useTool(*f1, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); });
     useTool(*f1, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); });
+    drag(f1, "C", {1.45, 2.18}); // the pupil slides C along the perpendicular
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     GP0Ctl *f2 = plane(form->GP0Ctl[1]);
     useTool(*f2, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "C"); pressOk(d); });
     useTool(*f2, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AC]"); choose(d, "choice2", "A"); pressOk(d); });
     useTool(*f2, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "B"); pressOk(d); });
+    drag(f2, "B", {-2.24, -0.34});
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     GP0Ctl *f3 = plane(form->GP0Ctl[2]);
     useTool(*f3, "2-2-4-6", [](QDialog *d) { choose(d, "choice1", "B"); choose(d, "choice2", "C"); pressOk(d); });
     useTool(*f3, "2-1-1-7", [](QDialog *d) { choose(d, "choice1", "c1"); type(d, "name", "A"); pressOk(d); });
+    drag(f3, "A", {1.5, 0.9});
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     GP0Ctl *f4 = plane(form->GP0Ctl[3]);
     const struct { const char *point; Point to; } moves[7] = {
-        {"B", {2.5, -1.5}}, {"C", {-2.5, 0.5}}, {"A", {0.3, 1.6}}, {"B", {2.0, -2.5}},
-        {"C", {-1.0, 3.5}}, {"A", {-0.5, 0.8}}, {"C", {-2.2, -1.0}},
+        {"C", {1.8, 2.5}}, {"B", {2.5, -2.0}}, {"A", {-1.0, 1.0}}, {"C", {-3.0, -1.0}},
+        {"B", {3.0, 0.5}}, {"A", {0.5, 2.0}}, {"B", {2.8, -0.8}},
     };
     for (int i = 0; i < 7; ++i) {
         drag(f4, moves[i].point, moves[i].to);
