@@ -433,11 +433,11 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         const QStringList firsts = namesOf(figure, isCircleOrLine);
         if (circles.isEmpty() || firsts.size() < 2)
             return refuse(QStringLiteral("construire un cercle et une autre droite ou un autre cercle"));
-        ConstructionDialog d(title, QStringLiteral("Deux lignes qui se coupent ont en général deux points communs : "
-                                                   "choisis lequel tu veux."),
+        ConstructionDialog d(title, QStringLiteral("Un cercle coupe une droite ou un autre cercle en deux points en "
+                                                   "général : choisis lequel tu veux."),
                              parent);
         QString pre = clicked(c, isCircleOrLine);
-        const int i1 = d.addChoice(QStringLiteral("Ligne :"), firsts, pre.isEmpty() ? firsts.value(0) : pre,
+        const int i1 = d.addChoice(QStringLiteral("Droite ou cercle :"), firsts, pre.isEmpty() ? firsts.value(0) : pre,
                                    QStringLiteral("choice1"));
         QString preCircle;
         for (const QString &n : circles)

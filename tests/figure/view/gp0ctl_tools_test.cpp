@@ -7,6 +7,7 @@
 #include "view_test_support.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -14,6 +15,16 @@
 #include <variant>
 
 using namespace pytha::figure;
+
+namespace {
+// Keeps a picture of a dialog as the pupil sees it, beside the figure renderings.
+void keepPicture(QDialog *d, const QString &name)
+{
+    const QString dir = QStringLiteral(PYTHA_BUILD_DIR "/figures/dialogs");
+    QDir().mkpath(dir);
+    d->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
 
 class Gp0ctlToolsTest : public QObject {
     Q_OBJECT
@@ -141,6 +152,7 @@ void Gp0ctlToolsTest::ex11RightAngleAtA()
     QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
         choose(d, "choice1", "A");
         type(d, "radius", "3");
+        keepPicture(d, "circle");
         pressOk(d);
     }));
     QVERIFY(f->figure().find("d1") >= 0);
@@ -150,6 +162,7 @@ void Gp0ctlToolsTest::ex11RightAngleAtA()
         choose(d, "choice1", "d1");
         choose(d, "choice2", "c1");
         type(d, "name", "C");
+        keepPicture(d, "intersection");
         pressOk(d);
     }));
     QVERIFY(f->figure().find("C") >= 0);
@@ -235,6 +248,7 @@ void Gp0ctlToolsTest::radiusRefused()
         pressOk(d);
         stillOpen = d->isVisible();
         error = dialogError(d);
+        keepPicture(d, "refused-" + radius);
     }));
     QVERIFY(stillOpen);
     QVERIFY2(error.contains(message), qPrintable(error));
