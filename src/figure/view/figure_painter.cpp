@@ -340,6 +340,8 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
         if (!drawable(o) || o.kind != Kind::Point)
             continue;
         const Point *p = std::get_if<Point>(&o.value);
+        if (!p)
+            continue;
         const QPointF at = view.toPixel(*p);
         if (!finite(at) || !clipArea.contains(at))
             continue;
@@ -370,7 +372,10 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
     for (const Object &o : objects) {
         if (!drawable(o) || o.kind != Kind::Point || o.appearance.nameHidden)
             continue;
-        const QPointF at = view.toPixel(std::get<Point>(o.value));
+        const Point *p = std::get_if<Point>(&o.value);
+        if (!p)
+            continue;
+        const QPointF at = view.toPixel(*p);
         if (!finite(at) || !clipArea.contains(at))
             continue;
         QColor colour = objectColour(o.appearance);
