@@ -100,7 +100,7 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("SUITE"), {2760, 0, 972, 372}, false);
     Text1 = addTextBox(this, QStringLiteral("Text1"), {120, 360, 3612, 1092}, TextBox::Lines::Several);
     Text2 = addTextBox(this, QStringLiteral("Text2"), {120, 1440, 3612, 492}, TextBox::Lines::Several);
-    const QColor exactColours[3] = {kRed, kViolet, QColor(128, 128, 255)};
+    const QColor exactColours[3] = {kRed, kViolet, kBlue};
     for (int i = 0; i < 3; ++i) {
         Text3[i] = addTextBox(this, arrayName(QStringLiteral("Text3"), i), {120, 1920 + 360 * i, 3612, 372});
         Text3[i]->setTextColour(exactColours[i]);
