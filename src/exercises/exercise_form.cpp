@@ -13,6 +13,13 @@ ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, cons
     addFigure(m_figure, kFigureDesign);
 }
 
+QFont ExerciseForm::dialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 TextBox *ExerciseForm::text1(int index) const
 {
     const auto it = m_text1.find(index);
@@ -34,6 +41,7 @@ QPushButton *ExerciseForm::addButton(const QString &name, const QString &caption
 {
     auto *b = new QPushButton(caption);
     b->setObjectName(name);
+    b->setFont(dialogFont());
     LessonForm::place(b, place);
     m_buttons[name] = b;
     return b;

@@ -43,6 +43,10 @@ public:
     ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
                  QWidget *parent = nullptr);
 
+    // The dialog font of the system the forms were designed on, "MS Sans Serif" at 8.25 points
+    // (it resolves to the substitute family): the buttons' captions fit their buttons in it.
+    static QFont dialogFont();
+
     FigureControl *figure() const { return m_figure; }
     // Element `index` of the `Text1` array (nullptr for an index the form does not have).
     TextBox *text1(int index) const;

@@ -2,7 +2,9 @@
 
 #include "lesson_form.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -70,11 +72,8 @@ TextBox::TextBox(const QString &name, Lines lines, QWidget *parent) : QPlainText
     document()->setDocumentMargin(0);
     setViewportMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    setPalette(p);
     setTextColour(Qt::black);
+    setFixed(false);
     connect(this, &QPlainTextEdit::textChanged, this, &TextBox::takeTypedText);
 }
 
@@ -92,12 +91,33 @@ void TextBox::takeTypedText()
         m_text = toPlainText();
 }
 
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    keepStartInView();
+}
+
+// A text that fits its box shows from its start, even when the cursor after its last character
+// would need one pixel more (the narrow blanks hold "5.12" or "28.09" just so).
+void TextBox::keepStartInView()
+{
+    if (m_lines == Lines::One && textFits())
+        horizontalScrollBar()->setValue(0);
+}
+
 void TextBox::setFixed(bool fixed)
 {
     setReadOnly(fixed);
     setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
     setTextInteractionFlags(fixed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
     viewport()->setCursor(fixed ? Qt::ArrowCursor : Qt::IBeamCursor);
+    // What the pupil types into is white; a fixed text stands on the window's own colour, so
+    // that the blanks to fill stand out.
+    QPalette p = palette();
+    const QColor ground = fixed ? QApplication::palette().color(QPalette::Window) : QColor(Qt::white);
+    p.setColor(QPalette::Base, ground);
+    p.setColor(QPalette::Disabled, QPalette::Base, ground);
+    setPalette(p);
 }
 
 void TextBox::setTextColour(const QColor &colour)
@@ -168,6 +188,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    keepStartInView();
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
@@ -178,9 +199,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
         cut.setCommitString(leftCharacters(commit, roomFor(commit)), event->replacementStart(),
                             event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
-        return;
+    } else {
+        QPlainTextEdit::inputMethodEvent(event);
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    keepStartInView();
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)
@@ -197,6 +219,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     text = leftCharacters(text, roomFor(text));
     if (!text.isEmpty())
         textCursor().insertText(text);
+    keepStartInView();
 }
 
 } // namespace exercises

@@ -41,11 +41,13 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // How many characters of `insertion` still fit over the current selection.
     int roomFor(const QString &insertion) const;
     void takeTypedText();
+    void keepStartInView();
 
     Lines m_lines;
     QString m_text;

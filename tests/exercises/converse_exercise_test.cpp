@@ -13,42 +13,6 @@ namespace {
 
 const QList<int> kBlanks{3, 16, 5, 17, 24, 30};
 
-// The triangle of a window: the first vertex is a free point, the second lies on the circle of
-// centre the first and radius `longest`, the third where two circles meet.
-struct Triangle {
-    QString first, second, third;
-    QString longest, firstToThird, secondToThird; // radii as the pupil types them
-};
-
-Triangle triangleOf(const QString &form)
-{
-    if (form == "ex21")
-        return {"B", "C", "A", "8.5", "3.6", "7.7"};
-    if (form == "ex22")
-        return {"D", "S", "R", "7.3", "4.8", "5.5"};
-    return {"U", "S", "G", "9.7", "6.5", "7.2"};
-}
-
-void build(ExerciseForm *form, const Triangle &t)
-{
-    GP0Ctl *f = plane(form);
-    freePoint(f, t.first);
-    circle(f, t.first, t.longest);              // c1
-    pointOnCircle(f, "c1", t.second);
-    circle(f, t.first, t.firstToThird);         // c2
-    circle(f, t.second, t.secondToThird);       // c3
-    meeting(f, "c2", "c3", t.third);
-}
-
-QStringList rightAnswers(const QString &form)
-{
-    if (form == "ex21")
-        return {"BC", "8.5", "72.25", "3.6", "7.7", "72.25"};
-    if (form == "ex22")
-        return {"DS", "7.3", "53.29", "4.8", "5.5", "53.29"};
-    return {"US", "9.7", "94.09", "6.5", "7.2", "94.09"};
-}
-
 bool shown(ExerciseForm *form, const char *name)
 {
     QWidget *w = form->findChild<QWidget *>(QLatin1String(name));

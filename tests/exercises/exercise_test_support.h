@@ -84,6 +84,11 @@ inline QString boxText(ExerciseForm *form, int index) { return form->text1(index
 inline void fill(TextBox *b, const QString &text)
 {
     QVERIFY(b && b->isVisible());
+    // the construction dialogs have closed: the pupil is back in the exercise's window
+    if (!b->window()->isActiveWindow()) {
+        b->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b->window()));
+    }
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
     QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -168,5 +173,102 @@ inline void pointOnCircle(GP0Ctl *f, const QString &circleName, const QString &n
     }));
 }
 
+inline void segment(GP0Ctl *f, const QString &x, const QString &y)
+{
+    QVERIFY(useTool(*f, "2-2-7-1", [&](QDialog *d) {
+        choose(d, "choice1", x);
+        choose(d, "choice2", y);
+        pressOk(d);
+    }));
+}
+
 // "Annuler la dernière construction".
 inline void undo(GP0Ctl *f) { toolAction(*f, "1-1")->trigger(); }
+
+// --- The constructions and answers the statements ask for --------------------------------------
+
+// The theorem exercises: the pupil builds the third vertex as the statement asks.
+inline void buildRightVertex(ExerciseForm *form)
+{
+    GP0Ctl *f = plane(form);
+    const QString name = form->formName();
+    if (name == "ex11") { // the perpendicular at A, the circle of centre A and radius 3
+        perpendicular(f, "[AB]", "A");
+        circle(f, "A", "3");
+        meeting(f, "d1", "c1", "C");
+    } else if (name == "ex12") { // the perpendicular at A, the circle of centre B and radius 5.3
+        perpendicular(f, "[AB]", "A");
+        circle(f, "B", "5.3");
+        meeting(f, "d1", "c1", "C");
+    } else { // the circle of diameter [DR], the circle of centre D and radius 4
+        circleOfDiameter(f, "D", "R");
+        circle(f, "D", "4");
+        meeting(f, "c1", "c2", "S");
+    }
+}
+
+inline QStringList rightLetters(const QString &form)
+{
+    return form == "ex13" ? QStringList{"S", "DR", "SD", "SR"} : QStringList{"A", "BC", "AB", "AC"};
+}
+
+inline QStringList rightNumbers(const QString &form)
+{
+    if (form == "ex11")
+        return {"3", "4", "9", "16", "25", "5"};
+    if (form == "ex12")
+        return {"5.3", "4.5", "28.09", "20.25", "7.84", "2.8"};
+    return {"6.5", "4", "42.25", "16", "26.25", "5.12"};
+}
+
+// The converse exercises.
+// The triangle of a window: the first vertex is a free point, the second lies on the circle of
+// centre the first and radius `longest`, the third where two circles meet.
+struct Triangle {
+    QString first, second, third;
+    QString longest, firstToThird, secondToThird; // radii as the pupil types them
+};
+
+inline Triangle triangleOf(const QString &form)
+{
+    if (form == "ex21")
+        return {"B", "C", "A", "8.5", "3.6", "7.7"};
+    if (form == "ex22")
+        return {"D", "S", "R", "7.3", "4.8", "5.5"};
+    return {"U", "S", "G", "9.7", "6.5", "7.2"};
+}
+
+// The pupil clicks the first vertex at (-4, -1) and the second to its right on the circle, so the
+// triangle stands above its longest side, inside the view.
+inline void build(ExerciseForm *form, const Triangle &t)
+{
+    GP0Ctl *f = plane(form);
+    const pytha::figure::Point first{-4, -1};
+    whenDialogOpens([&](QDialog *d) {
+        type(d, "name", t.first);
+        pressOk(d);
+    });
+    f->runTool(ToolId::FreePoint, f->view().toPixel(first));
+    QVERIFY(hasObject(form, qPrintable(t.first)));
+    circle(f, t.first, t.longest);              // c1
+    whenDialogOpens([&](QDialog *d) {
+        QCOMPARE(d->findChild<QComboBox *>("choice1")->currentText(), QString("c1"));
+        type(d, "name", t.second);
+        pressOk(d);
+    });
+    f->runTool(ToolId::PointOnCircle, f->view().toPixel({first.x + 20, first.y}));
+    QVERIFY(hasObject(form, qPrintable(t.second)));
+    circle(f, t.first, t.firstToThird);         // c2
+    circle(f, t.second, t.secondToThird);       // c3
+    meeting(f, "c2", "c3", t.third);
+}
+
+inline QStringList rightAnswers(const QString &form)
+{
+    if (form == "ex21")
+        return {"BC", "8.5", "72.25", "3.6", "7.7", "72.25"};
+    if (form == "ex22")
+        return {"DS", "7.3", "53.29", "4.8", "5.5", "53.29"};
+    return {"US", "9.7", "94.09", "6.5", "7.2", "94.09"};
+}
+

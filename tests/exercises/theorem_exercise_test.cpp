@@ -15,40 +15,6 @@ namespace {
 const QList<int> kLetterBlanks{3, 5, 7, 9};
 const QList<int> kNumberBlanks{16, 17, 24, 25, 30, 33};
 
-// The pupil builds the third vertex as the statement asks.
-void buildRightVertex(ExerciseForm *form)
-{
-    GP0Ctl *f = plane(form);
-    const QString name = form->formName();
-    if (name == "ex11") { // the perpendicular at A, the circle of centre A and radius 3
-        perpendicular(f, "[AB]", "A");
-        circle(f, "A", "3");
-        meeting(f, "d1", "c1", "C");
-    } else if (name == "ex12") { // the perpendicular at A, the circle of centre B and radius 5.3
-        perpendicular(f, "[AB]", "A");
-        circle(f, "B", "5.3");
-        meeting(f, "d1", "c1", "C");
-    } else { // the circle of diameter [DR], the circle of centre D and radius 4
-        circleOfDiameter(f, "D", "R");
-        circle(f, "D", "4");
-        meeting(f, "c1", "c2", "S");
-    }
-}
-
-QStringList rightLetters(const QString &form)
-{
-    return form == "ex13" ? QStringList{"S", "DR", "SD", "SR"} : QStringList{"A", "BC", "AB", "AC"};
-}
-
-QStringList rightNumbers(const QString &form)
-{
-    if (form == "ex11")
-        return {"3", "4", "9", "16", "25", "5"};
-    if (form == "ex12")
-        return {"5.3", "4.5", "28.09", "20.25", "7.84", "2.8"};
-    return {"6.5", "4", "42.25", "16", "26.25", "5.12"};
-}
-
 int lastIndex(const QString &form) { return form == "ex13" ? 34 : 33; }
 
 bool shown(ExerciseForm *form, const char *name)
