@@ -227,14 +227,55 @@ struct Built {
     QString name;
 };
 
-// Adds the object of `line`; nothing when the figure refuses it.
-Built define(Figure &figure, const QString &line)
+// Adds the object of `line`, and remembers the line; nothing when the figure refuses it.
+Built define(Figure &figure, std::map<std::string, QString> *lines, const QString &line)
 {
     std::string error;
     const int index = figure.definePupilObject(line.toStdString(), &error);
     if (index < 0)
         return {};
-    return {index, QString::fromStdString(figure.objects()[static_cast<std::size_t>(index)].name)};
+    const std::string &name = figure.objects()[static_cast<std::size_t>(index)].name;
+    if (lines)
+        (*lines)[name] = line;
+    return {index, QString::fromStdString(name)};
+}
+
+bool hasDependents(const Figure &figure, int index)
+{
+    for (const Object &o : figure.objects())
+        for (int p : o.definition.parents)
+            if (p == index)
+                return true;
+    return false;
+}
+
+// Gives the pupil's point `from` the name `to`: the same definition and place under the new name.
+// Only a point of the pupil's on which nothing is built yet; "" or the reason why not.
+QString renamePoint(Figure &figure, std::map<std::string, QString> &lines, const QString &from, const QString &to)
+{
+    const int index = figure.find(from.toStdString());
+    const auto line = lines.find(from.toStdString());
+    if (index < 0 || line == lines.end() || figure.objects()[static_cast<std::size_t>(index)].origin != Origin::PupilTool)
+        return QStringLiteral("Seuls les points que tu as construits peuvent être renommés.");
+    if (hasDependents(figure, index))
+        return QStringLiteral("Le point %1 sert déjà à d'autres constructions : annule-les d'abord pour pouvoir le "
+                              "renommer.").arg(from);
+    const QString oldLine = line->second;
+    if (!oldLine.startsWith(from + QLatin1Char(' ')))
+        return impossible();
+    const QString newLine = to + oldLine.mid(from.size());
+    const auto parameters = figure.objects()[static_cast<std::size_t>(index)].parameters;
+    figure.removePupilObject(index);
+    lines.erase(line);
+    Built built = define(figure, &lines, newLine);
+    if (built.index < 0) { // put the point back as it was
+        built = define(figure, &lines, oldLine);
+        if (built.index >= 0)
+            figure.setStartParameters(built.index, parameters[0], parameters[1]);
+        return impossible();
+    }
+    figure.setStartParameters(built.index, parameters[0], parameters[1]);
+    return {};
 }
 
 QString needs(const QString &what) { return QStringLiteral("Il faut d'abord %1 dans la figure.").arg(what); }
@@ -291,7 +332,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             const QString line = d.name() + (whole ? QStringLiteral(" point libre à coordonnées entières (repère Roxy)")
                                                    : QStringLiteral(" point libre"));
             const Point p = freePointStart(c);
-            built = define(figure, line);
+            built = define(figure, c.lines, line);
             if (built.index < 0)
                 return impossible();
             figure.setStartParameters(built.index, whole ? std::nearbyint(p.x) : p.x, whole ? std::nearbyint(p.y) : p.y);
@@ -340,7 +381,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             } else if (const auto l = lineValue(figure, carrier)) {
                 start = lineStart(c, *l);
             }
-            built = define(figure, line);
+            built = define(figure, c.lines, line);
             if (built.index < 0)
                 return impossible();
             if (start)
@@ -358,7 +399,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                     QStringLiteral("y"));
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
-            built = define(figure, d.name() + QStringLiteral(" point de coordonnées (") + figureNumber(d.number(0)) +
+            built = define(figure, c.lines, d.name() + QStringLiteral(" point de coordonnées (") + figureNumber(d.number(0)) +
                                        QLatin1Char(',') + figureNumber(d.number(1)) +
                                        QStringLiteral(") dans le repère Roxy"));
             return built.index < 0 ? impossible() : QString();
@@ -405,7 +446,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                 line = QStringLiteral("Segment [") + x + y + QLatin1Char(']');
                 break;
             }
-            built = define(figure, line);
+            built = define(figure, c.lines, line);
             return built.index < 0 ? impossible() : QString();
         });
         d.exec();
@@ -422,7 +463,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         d.setFinalCheck([&] {
             if (d.choice(0) == d.choice(1))
                 return QStringLiteral("Choisis deux droites différentes.");
-            built = define(figure, d.name() + QStringLiteral(" point d'intersection des droites ") + d.choice(0) +
+            built = define(figure, c.lines, d.name() + QStringLiteral(" point d'intersection des droites ") + d.choice(0) +
                                        QStringLiteral(" et ") + d.choice(1));
             return built.index < 0 ? impossible() : QString();
         });
@@ -470,7 +511,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             const QString line = o && o->kind == Kind::Circle
                                      ? d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" des cercles ") + first + QStringLiteral(" et ") + circle
                                      : d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" de la droite ") + first + QStringLiteral(" et du cercle ") + circle;
-            built = define(figure, line);
+            built = define(figure, c.lines, line);
             return built.index < 0 ? impossible() : QString();
         });
         d.exec();
@@ -505,7 +546,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             else
                 line = d.name() + (id == ToolId::Parallel ? QStringLiteral(" droite parallèle à ") : QStringLiteral(" droite perpendiculaire à ")) +
                        l + QStringLiteral(" passant par ") + p;
-            built = define(figure, line);
+            built = define(figure, c.lines, line);
             return built.index < 0 ? impossible() : QString();
         });
         d.exec();
@@ -521,9 +562,37 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                     QStringLiteral("Le rayon doit être un nombre positif, par exemple 3 ou 8,5."));
         addNameField(d, figure, Kind::Circle, QStringLiteral("Nom du cercle :"));
         d.setFinalCheck([&] {
-            built = define(figure, d.name() + QStringLiteral(" cercle de centre ") + d.choice(0) + QStringLiteral(" et de rayon ") +
+            built = define(figure, c.lines, d.name() + QStringLiteral(" cercle de centre ") + d.choice(0) + QStringLiteral(" et de rayon ") +
                                        figureNumber(d.number(0)) + QStringLiteral(" (unité Uoxy)"));
             return built.index < 0 ? impossible() : QString();
+        });
+        d.exec();
+        return built.name;
+    }
+    case ToolId::RenamePoint: {
+        QStringList own;
+        for (const Object &o : figure.objects())
+            if (o.kind == Kind::Point && o.origin == Origin::PupilTool && usable(o) && c.lines &&
+                c.lines->count(o.name))
+                own << QString::fromStdString(o.name);
+        if (own.isEmpty()) {
+            ConstructionDialog d(title, QStringLiteral("Tu n'as pas encore construit de point : seuls tes propres "
+                                                       "points peuvent être renommés."),
+                                 parent);
+            d.exec();
+            return {};
+        }
+        ConstructionDialog d(title, QStringLiteral("Tu peux renommer un point que tu as construit, tant que rien "
+                                                   "n'est construit dessus."),
+                             parent);
+        const QString pre = clicked(c, isPoint);
+        d.addChoice(QStringLiteral("Point :"), own, pre, QStringLiteral("choice1"));
+        d.addName(QStringLiteral("Nouveau nom :"), QString(), [&figure](const QString &n) { return checkNewName(figure, n); });
+        d.setFinalCheck([&] {
+            const QString reason = renamePoint(figure, *c.lines, d.choice(0), d.name());
+            if (reason.isEmpty())
+                built.name = d.name();
+            return reason;
         });
         d.exec();
         return built.name;

@@ -11,7 +11,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -21,6 +23,8 @@ struct ToolContext {
     ViewTransform view;
     QRectF visiblePixels;          // the part of the widget the pupil sees
     std::optional<QPointF> click;  // where the pupil clicked to open the context menu (pixels)
+    // The object line of each object the tools built, by name: what renaming a point needs.
+    std::map<std::string, QString> *lines = nullptr;
 };
 
 // Writes a number in the figure language: a minus sign, digits, a point; never an exponent.

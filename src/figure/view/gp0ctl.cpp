@@ -118,10 +118,22 @@ QRect GP0Ctl::visibleArea() const
     return QRect(0, top, width(), std::max(1, bottom - top));
 }
 
-void GP0Ctl::fitView()
+void GP0Ctl::fitView() const
 {
-    view_ = fitFigure(figure_, designSize_, QRectF(visibleArea()));
-    viewFitted_ = true;
+    fittedArea_ = visibleArea();
+    view_ = fitFigure(figure_, designSize_, QRectF(fittedArea_));
+}
+
+void GP0Ctl::ensureFitted() const
+{
+    if (visibleArea() != fittedArea_)
+        fitView();
+}
+
+const ViewTransform &GP0Ctl::view() const
+{
+    ensureFitted();
+    return view_;
 }
 
 void GP0Ctl::recentre()
@@ -132,8 +144,7 @@ void GP0Ctl::recentre()
 
 void GP0Ctl::paintEvent(QPaintEvent *event)
 {
-    if (!viewFitted_)
-        fitView();
+    ensureFitted();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRect area = visibleArea();
@@ -189,6 +200,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    ensureFitted();
     const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
     if (index < 0)
         return;
@@ -220,6 +232,7 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
         }
         return;
     }
+    ensureFitted();
     const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
     const std::string hovered = index < 0 ? std::string() : figure_.objects()[static_cast<std::size_t>(index)].name;
     if (hovered != hovered_) {
@@ -339,6 +352,7 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    ensureFitted();
     const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
     // A whole-coordinate point moves by one unit; any other by one pixel (ten with Shift).
     double step = o.definition.construction == Construction::IntegerPoint ? 1.0 : 1.0 / view_.scale;
@@ -405,15 +419,22 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     default:
         break;
     }
+    ensureFitted();
     ToolContext context;
     context.figure = &figure_;
     context.parent = this;
     context.view = view_;
     context.visiblePixels = QRectF(visibleArea());
     context.click = click;
+    context.lines = &pupilLines_;
     const QString built = runConstructionTool(id, context);
-    if (!built.isEmpty())
+    if (!built.isEmpty()) {
+        if (figure_.find(selected_) < 0) // a renamed point
+            selected_.clear();
+        if (figure_.find(hovered_) < 0)
+            hovered_.clear();
         repaint();
+    }
 }
 
 bool GP0Ctl::hasPupilConstruction() const

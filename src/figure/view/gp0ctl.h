@@ -14,7 +14,9 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
 
 class QMenu;
 class QMenuBar;
@@ -42,7 +44,9 @@ public:
 
     // --- For the forms' layout, the tests and the renderings ----------------------------------
     const pytha::figure::Figure &figure() const { return figure_; }
-    const ViewTransform &view() const { return view_; }
+    // The view in use; fitted again first if the visible part changed since (a hidden widget gets
+    // no resize event until it is shown).
+    const ViewTransform &view() const;
     // The part of the widget the pupil sees, below the menu bar and down to the bottom of the
     // window's client area (the component is as tall as the screen; its lower part is hidden).
     QRect visibleArea() const;
@@ -74,7 +78,8 @@ protected:
 private:
     void init();
     void rebuildMenus();
-    void fitView();
+    void fitView() const;
+    void ensureFitted() const;
     void endMove();
     void showHelp();
     bool hasPupilConstruction() const;
@@ -85,12 +90,13 @@ private:
 
     pytha::figure::Figure figure_;
     QSize designSize_;
-    ViewTransform view_;
-    bool viewFitted_ = false;
+    mutable ViewTransform view_;
+    mutable QRect fittedArea_; // the visible part the view was fitted to
     QMenuBar *menuBar_ = nullptr;
     QWidget *watchedWindow_ = nullptr;
     DragController drag_;
     bool keyboardMove_ = false;
+    std::map<std::string, QString> pupilLines_; // the line of each object the tools built
     std::string selected_;
     std::string hovered_;
 };

@@ -98,6 +98,11 @@ void buildContextMenu(QMenu *menu, const std::vector<std::string> &withheld, con
 {
     menu->clear();
     fill(menu, QStringLiteral("2"), withheld, run);
+    if (!visibleUnder(QStringLiteral("5"), withheld).empty()) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        fill(menu, QStringLiteral("5"), withheld, run);
+    }
     if (!isWithheld(QStringLiteral("1-1"), withheld)) {
         if (!menu->isEmpty())
             menu->addSeparator();

@@ -18,5 +18,6 @@ using ToolRunner = std::function<void(ToolId)>;
 // tool's action holds its path in data() and calls `run` when triggered.
 void buildToolMenuBar(QMenuBar *bar, const std::vector<std::string> &withheld, const ToolRunner &run);
 
-// Fills `menu` with the visible creation tools (menu 2), then "Annuler la dernière construction".
+// Fills `menu` with the visible creation tools (menu 2), the naming of points (menu 5), then
+// "Annuler la dernière construction".
 void buildContextMenu(QMenu *menu, const std::vector<std::string> &withheld, const ToolRunner &run);

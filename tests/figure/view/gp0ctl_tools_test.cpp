@@ -51,6 +51,10 @@ private slots:
     void helpIsFrench();
     void recentreBringsEverythingInView();
     void f10OpensTheMenu();
+    void newPointOnLineStartsInView();
+    void renameOwnPoint();
+    void renameRefused_data();
+    void renameRefused();
 };
 
 void Gp0ctlToolsTest::visibleEntries_data()
@@ -58,14 +62,14 @@ void Gp0ctlToolsTest::visibleEntries_data()
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QStringList>("paths");
     QTest::newRow("pyth1") << "pyth1-1"
-                           << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "7-1"};
+                           << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "5-1", "7-1"};
     QTest::newRow("pyth1 GP0Ctl4") << "pyth1-4"
-                                   << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "7-1"};
+                                   << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-2-1-3", "2-2-4-6", "2-2-7-1", "5-1", "7-1"};
     QTest::newRow("ex11") << "ex11"
                           << QStringList{"1-1", "1-2", "2-1-1-6", "2-1-1-7", "2-1-4-1", "2-1-5-1", "2-2-1-3",
-                                         "2-2-4-1", "2-2-4-6", "2-2-7-1", "7-1"};
+                                         "2-2-4-1", "2-2-4-6", "2-2-7-1", "5-1", "7-1"};
     QTest::newRow("ex21") << "ex21"
-                          << QStringList{"1-1", "1-2", "2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "7-1"};
+                          << QStringList{"1-1", "1-2", "2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "5-1", "7-1"};
     QTest::newRow("2,3,4,5,6 (pyth2)") << "pyth2" << QStringList{"1-1", "1-2", "7-1"};
     QTest::newRow("2,3,4,5,6 (ex31)") << "ex31" << QStringList{"1-1", "1-2", "7-1"};
     QTest::newRow("no restriction (rpyt1)") << "rpyt1" << visibleToolPaths({});
@@ -461,7 +465,7 @@ void Gp0ctlToolsTest::contextMenuBuildsWhereClicked()
     QContextMenuEvent event(QContextMenuEvent::Mouse, click, f->mapToGlobal(click));
     QApplication::sendEvent(f.get(), &event);
     QVERIFY(chosen);
-    QCOMPARE(offered, (QStringList{"2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "1-1"}));
+    QCOMPARE(offered, (QStringList{"2-1-1-1", "2-1-1-7", "2-1-5-1", "2-2-4-1", "2-2-7-1", "5-1", "1-1"}));
     const Point p = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(f->figure().find("C"))].value);
     QVERIFY(std::fabs(std::atan2(p.y - c.centre.y, p.x - c.centre.x) - angle) < 1e-3);
 }
@@ -512,6 +516,100 @@ void Gp0ctlToolsTest::f10OpensTheMenu()
     });
     QTest::keyClick(f.get(), Qt::Key_F10);
     QTRY_COMPARE(opened, QString("1")); // "Affichage", the first menu
+}
+
+void Gp0ctlToolsTest::newPointOnLineStartsInView()
+{
+    // Chosen from the menu (no click): in the middle of the visible part of the line, clear of the
+    // points on it. The component is laid out but not shown yet.
+    auto f = makeFigure("ex11");
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        pressOk(d);
+    }));
+    const auto &objects = f->figure().objects();
+    const QPointF c = f->view().toPixel(std::get<Point>(objects[static_cast<std::size_t>(f->figure().find("C"))].value));
+    QVERIFY2(f->visibleArea().contains(c.toPoint()), qPrintable(QString("%1 %2").arg(c.x()).arg(c.y())));
+    for (const char *name : {"A", "B"})
+        QVERIFY(QLineF(c, f->view().toPixel(std::get<Point>(objects[static_cast<std::size_t>(f->figure().find(name))].value))).length() > 10);
+}
+
+void Gp0ctlToolsTest::renameOwnPoint()
+{
+    auto f = makeFigure("ex11");
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        pressOk(d); // the proposed name, C
+    }));
+    const int c = f->figure().find("C");
+    QVERIFY(c >= 0);
+    const Point before = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(c)].value);
+    QStringList offered;
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        auto *box = d->findChild<QComboBox *>("choice1");
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        choose(d, "choice1", "C");
+        type(d, "name", "S");
+        pressOk(d);
+    }));
+    QCOMPARE(offered, QStringList{"C"}); // never a point of the figure text
+    QVERIFY(f->figure().find("C") < 0);
+    const int s = f->figure().find("S");
+    QVERIFY(s >= 0);
+    const Point after = std::get<Point>(f->figure().objects()[static_cast<std::size_t>(s)].value);
+    QCOMPARE(after.x, before.x);
+    QCOMPARE(after.y, before.y);
+    QCOMPARE(f->RunTest("Teste existence d'un objet S de genre point"), 0);
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AS)"), 0);
+    // still a construction of the pupil's: Annuler removes it
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("S") < 0);
+    QVERIFY(f->figure().find("d1") >= 0);
+}
+
+void Gp0ctlToolsTest::renameRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("builtOn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("something is built on it") << "S" << true << "sert déjà";
+    QTest::newRow("taken") << "B" << false << "déjà pris";
+    QTest::newRow("not a name") << "2S" << false << "commence par une lettre";
+}
+
+void Gp0ctlToolsTest::renameRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, builtOn);
+    QFETCH(QString, message);
+    auto f = makeFigure("ex11");
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        pressOk(d);
+    }));
+    if (builtOn)
+        f->ExecuteCommand("Segment [BC]");
+    QString error;
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        choose(d, "choice1", "C");
+        type(d, "name", name);
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(f->figure().find("C") >= 0);
+    QCOMPARE(f->figure().find("[BC]") >= 0, builtOn);
 }
 
 QTEST_MAIN(Gp0ctlToolsTest)
