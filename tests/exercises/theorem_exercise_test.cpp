@@ -31,6 +31,8 @@ private slots:
     void init();
     void cleanup();
 
+    void tableOfContentsOpensEachExercise_data();
+    void tableOfContentsOpensEachExercise();
     void loadShowsOnlyTheStatement_data();
     void loadShowsOnlyTheStatement();
     void pupilPlaysToTheEnd_data();
@@ -45,6 +47,7 @@ private slots:
     void numbersCheck();
     void blankLimits_data();
     void blankLimits();
+    void typingReplacesTheQuestionMark();
     void nothingHiddenOnceShown();
     void refaire_data();
     void refaire();
@@ -96,6 +99,45 @@ ExerciseForm *TheoremExerciseTest::reachNumbers(const QString &name)
     fill(form, kLetterBlanks, rightLetters(name));
     press(form, "Command4");
     return messages.last() == "Très bien" ? form : nullptr;
+}
+
+void TheoremExerciseTest::tableOfContentsOpensEachExercise_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ex11") << "exercice1" << "ex11" << "Exercice 1-1";
+    QTest::newRow("ex12") << "exercice2" << "ex12" << "Exercice 1-2";
+    QTest::newRow("ex13") << "exercice3" << "ex13" << "Exercice 1-3";
+    QTest::newRow("ex21") << "exercice21" << "ex21" << "Exercice 2-1";
+    QTest::newRow("ex22") << "exercice22" << "ex22" << "Exercice 2-2";
+    QTest::newRow("ex23") << "exercice23" << "ex23" << "Exercice 2-3";
+}
+
+void TheoremExerciseTest::tableOfContentsOpensEachExercise()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QCOMPARE(exercises::exerciseFormNames(), (QStringList{"ex11", "ex12", "ex13", "ex21", "ex22", "ex23"}));
+    showTableOfContents();
+    QWidget *contents = openedForm(kTableOfContents);
+    QVERIFY(contents);
+    auto *action = contents->findChild<QAction *>(item);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    QTest::qWait(1);
+    QVERIFY(!openedForm(kTableOfContents));
+    QWidget *w = openedForm(form);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), caption);
+    QVERIFY(w->isMaximized() || w->isVisible());
+    // closing it by its close box brings the table of contents back
+    w->close();
+    QTest::qWait(1);
+    QVERIFY(!openedForm(form));
+    QVERIFY(openedForm(kTableOfContents));
 }
 
 void TheoremExerciseTest::loadShowsOnlyTheStatement_data()
@@ -500,6 +542,29 @@ void TheoremExerciseTest::blankLimits()
     } else {
         QCOMPARE(b->text(), QString("1234567").left(limit));
     }
+}
+
+// A blank shows "?" and holds one character in ex11's vertex box: a click, or Tab, and the typed
+// letter replaces the "?" instead of being refused by a full box.
+void TheoremExerciseTest::typingReplacesTheQuestionMark()
+{
+    ExerciseForm *w = reachLetters("ex11");
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(box(w, 3)->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+    QTest::qWait(1);
+    QTest::keyClicks(box(w, 3), "A");
+    QCOMPARE(boxText(w, 3), QString("A"));
+    // Tab passes the fixed texts by and lands in the hypotenuse's blank
+    QTest::keyClick(box(w, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(w, 5));
+    QTest::keyClicks(box(w, 5), "BCA");
+    QCOMPARE(boxText(w, 5), QString("BC"));
+    QTest::keyClick(box(w, 5), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(w, 7));
+    QTest::keyClick(box(w, 7), Qt::Key_Return); // one line: no line break
+    QCOMPARE(boxText(w, 7), QString("?"));
 }
 
 void TheoremExerciseTest::nothingHiddenOnceShown()
