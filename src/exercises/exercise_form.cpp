@@ -1,14 +1,16 @@
 #include "exercise_form.h"
 
 #include "figure_control.h"
+#include "figure_factory.h"
 #include "text/number_reading.h"
-#include "plane_figure.h"
+
+#include <QApplication>
 
 namespace exercises {
 
 ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
                            QWidget *parent)
-    : LessonForm(formName, caption, 0.5f, true, parent), m_figure(makePlaneFigure(figureName, kFigureDesign))
+    : LessonForm(formName, caption, 0.5f, true, parent), m_figure(makePlaneFigure(figureName, QStringLiteral("GP0Ctl1"), kFigureDesign))
 {
     addFigure(m_figure, kFigureDesign);
 }
@@ -50,9 +52,17 @@ QPushButton *ExerciseForm::addButton(const QString &name, const QString &caption
 TextBox *ExerciseForm::addBox(const QString &name, const BoxDesign &design)
 {
     auto *box = new TextBox(name, design.lines);
+    // The exercises' boxes keep their design font, wrap between words only, and select a blank's
+    // "?" on focus but not a typed text.
+    box->setShrinksToFit(false);
+    box->setSelectsAllOnTab(false);
+    box->setWordWrapMode(QTextOption::WordWrap);
     box->setText(design.text);
     box->setMaxLength(design.maxLength);
     box->setFixed(design.fixed);
+    // What the pupil types into is white; a fixed text stands on the window's own colour, so
+    // that the blanks to fill stand out.
+    box->setBackground(design.fixed ? QApplication::palette().color(QPalette::Window) : QColor(Qt::white));
     box->setTextColour(design.colour);
     place(box, design.place);
     return box;

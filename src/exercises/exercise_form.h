@@ -17,6 +17,9 @@ class FigureControl;
 
 namespace exercises {
 
+// The course's text box, under the name these windows have always used.
+using ::TextBox;
+
 // The texts every check ends with.
 inline const QString kVeryGood = QStringLiteral("Très bien");
 inline const QString kCompleteOrCorrect = QStringLiteral("Compléter ou corriger");

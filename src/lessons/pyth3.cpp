@@ -2,7 +2,7 @@
 
 #include "figure_control.h"
 #include "lesson_controls.h"
-#include "plane_figure.h"
+#include "figure_factory.h"
 
 #include <QPushButton>
 #include <QThread>

@@ -86,7 +86,7 @@ void ConverseExerciseTest::cleanup()
     if (minical *calculator = minical::openCalculator())
         calculator->close();
     resetFormRegistry();
-    exercises::setPlaneFigureMaker({});
+    setFigureMaker(FigureKind::Plane, {});
     QTest::qWait(1);
 }
 
@@ -372,7 +372,7 @@ void ConverseExerciseTest::failingTestNeverPasses()
     QFETCH(QStringList, failing);
     QFETCH(QString, message);
     formValues<ConverseExercise::Values>("ex21").testMessage = "Très bien"; // left by an earlier window
-    exercises::setPlaneFigureMaker(
+    setFigureMaker(FigureKind::Plane,
         [failing](const QByteArray &text, QWidget *) { return new FailingPlane(text, failing); });
     ExerciseForm *w = openExercise("ex21");
     build(w, triangleOf("ex21"));

@@ -11,7 +11,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
-#include "plane_figure.h"
+#include "figure_factory.h"
 #include "view_test_support.h"
 
 #include <QApplication>
@@ -21,7 +21,6 @@
 #include <functional>
 
 using exercises::ExerciseForm;
-using exercises::TextBox;
 
 // The messages shown through FigureMessage since the last clear, each with its placement and title.
 struct Messages {
@@ -52,7 +51,7 @@ inline void freshRun()
 {
     resetFormRegistry();
     clearAllFormValues();
-    exercises::setPlaneFigureMaker({});
+    setFigureMaker(FigureKind::Plane, {});
     setUpApplication(*qApp);
     registerExerciseForms();
 }

@@ -75,7 +75,7 @@ void TheoremExerciseTest::cleanup()
     if (minical *calculator = minical::openCalculator())
         calculator->close();
     resetFormRegistry();
-    exercises::setPlaneFigureMaker({});
+    setFigureMaker(FigureKind::Plane, {});
     QTest::qWait(1);
 }
 
@@ -699,7 +699,7 @@ void TheoremExerciseTest::failingOperationNeverPasses()
     QFETCH(QStringList, failing);
     QFETCH(QString, construction);
     QFETCH(QString, message);
-    exercises::setPlaneFigureMaker([failing](const QByteArray &text, QWidget *) { return new FailingPlane(text, failing); });
+    setFigureMaker(FigureKind::Plane, [failing](const QByteArray &text, QWidget *) { return new FailingPlane(text, failing); });
     ExerciseForm *w = openExercise(form);
     QVERIFY(w && plane(w));
     GP0Ctl *f = plane(w);
@@ -724,7 +724,7 @@ void TheoremExerciseTest::failingOperationNeverPasses()
 // A figure command that fails after a right construction is skipped: the construction stays right.
 void TheoremExerciseTest::failingSegmentCommandIsSkipped()
 {
-    exercises::setPlaneFigureMaker(
+    setFigureMaker(FigureKind::Plane,
         [](const QByteArray &text, QWidget *) { return new FailingPlane(text, {"Segment [BC]"}); });
     ExerciseForm *w = openExercise("ex11");
     buildRightVertex(w);

@@ -2,7 +2,7 @@
 
 #include "exercise_controls.h"
 #include "figure_control.h"
-#include "figures.h"
+#include "figure_factory.h"
 #include "calculator/minical.h"
 
 #include <QStringList>
@@ -86,7 +86,7 @@ ex33::ex33(QWidget *parent) : LessonForm(QStringLiteral("ex33"), QStringLiteral(
     Command8 = addButton(this, QStringLiteral("Command8"), QStringLiteral("Minicalculatrice"), {120, 6360, 3972, 372});
 
     for (TextBox *box : findChildren<TextBox *>())
-        box->setDesignFont(TextBox::narrowFont());
+        box->setDesignFont(narrowFont());
 
     GE0Ctl1 = makeSpaceFigure(QStringLiteral("ex33"), QStringLiteral("GE0Ctl1"));
     addFigure(GE0Ctl1, kFigureDesign);

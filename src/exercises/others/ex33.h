@@ -5,8 +5,8 @@
 // front of it; a third brings back the initial view.
 #pragma once
 
+#include "exercise_controls.h"
 #include "lesson_form.h"
-#include "text_box.h"
 
 #include <QPushButton>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "exercise_controls.h"
 #include "figure_control.h"
-#include "figures.h"
+#include "figure_factory.h"
 #include "text/plain_number.h"
 
 namespace others {
@@ -82,7 +82,7 @@ ex34::ex34(QWidget *parent) : LessonForm(QStringLiteral("ex34"), QStringLiteral(
     Text4 = addFixedText(this, QStringLiteral("Text4"), {120, 2880, 4332, 1572}, QString(), TextBox::Lines::Several);
 
     for (TextBox *box : findChildren<TextBox *>())
-        box->setDesignFont(TextBox::narrowFont());
+        box->setDesignFont(narrowFont());
 
     GP0Ctl1 = makePlaneFigure(QStringLiteral("ex34"), QStringLiteral("GP0Ctl1"), kFigureDesign);
     addFigure(GP0Ctl1, kFigureDesign);

@@ -5,8 +5,8 @@
 // colours them, green when they are equal and orange when not, and writes the conclusion.
 #pragma once
 
+#include "exercise_controls.h"
 #include "lesson_form.h"
-#include "text_box.h"
 
 #include <QPushButton>
 #include <QString>

@@ -37,6 +37,13 @@ TextBox *addBlank(LessonForm *form, const QString &name, const TwipsRect &place,
     return box;
 }
 
+QFont narrowFont()
+{
+    QFont font = LessonForm::lessonFont();
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), font.family()});
+    return font;
+}
+
 bool isOneOf(const QString &typed, const QStringList &accepted)
 {
     return accepted.contains(typed, Qt::CaseSensitive);

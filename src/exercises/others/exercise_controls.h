@@ -5,6 +5,7 @@
 #include "text_box.h"
 #include "twips.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,14 @@ class LessonForm;
 
 namespace others {
 
+// The course's text box, under the name these windows have always used.
+using ::TextBox;
+
 // A button with its caption in the system's dialog font, at its design rectangle.
 QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place);
 
-// A text box in the lessons' font at its design rectangle, with its initial text.
+// A text box in the lessons' font at its design rectangle, with its initial text: a text the font
+// would cut is set smaller, and a blank's "?" (by Tab, any text) is selected on focus.
 TextBox *addTextBox(LessonForm *form, const QString &name, const TwipsRect &place, const QString &text,
                     TextBox::Lines lines = TextBox::Lines::One);
 
@@ -28,6 +33,13 @@ TextBox *addFixedText(LessonForm *form, const QString &name, const TwipsRect &pl
 
 // A blank for an answer: "?" at first, at most `maxLength` characters.
 TextBox *addBlank(LessonForm *form, const QString &name, const TwipsRect &place, int maxLength);
+
+// The design font of the text boxes is "MS Sans Serif" at 9.6 points. The windows were drawn for
+// that narrow bitmap font; its plain substitute (Liberation Sans, Arial's widths) is about a sixth
+// wider. Where a window's texts were drawn too tight for it (ex33, ex34), the window uses this
+// narrow cut of the same family, Liberation Sans Narrow, whose widths are those of MS Sans Serif;
+// the plain substitute stands in when it is missing.
+QFont narrowFont();
 
 // The "?" of a blank that is empty or wrong.
 inline const QString kBlank = QStringLiteral("?");

@@ -2,7 +2,7 @@
 
 #include "exercise_controls.h"
 #include "figure_control.h"
-#include "figures.h"
+#include "figure_factory.h"
 #include "calculator/minical.h"
 
 namespace others {

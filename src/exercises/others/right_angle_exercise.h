@@ -5,8 +5,8 @@
 // "REFAIRE". The program alone judges the answers: the figure is never tested.
 #pragma once
 
+#include "exercise_controls.h"
 #include "lesson_form.h"
-#include "text_box.h"
 
 #include <QPushButton>
 #include <QString>

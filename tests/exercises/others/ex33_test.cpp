@@ -2,7 +2,7 @@
 // to the space component and the vertices they hide and show (also after "REFAIRE"), the letters
 // check with "²" typed as a character, the numbers check, the calculator and the ways out.
 #include "ex33.h"
-#include "figures.h"
+#include "figure_factory.h"
 #include "others_test_support.h"
 
 #include "calculator/minical.h"
@@ -105,7 +105,7 @@ private slots:
     {
         setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
         GE0Ctl::setStepPause(0);
-        others::setSpaceFigureMaker([](const QString &text, QWidget *parent) { return new NotingGE0Ctl(text, parent); });
+        setFigureMaker(FigureKind::Space, [](const QString &text, QWidget *parent) { return new NotingGE0Ctl(text, parent); });
     }
     void init()
     {

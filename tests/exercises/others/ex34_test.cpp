@@ -18,7 +18,7 @@ ex34 *openEx34() { return openAndActivate<ex34>("ex34"); }
 
 void clickCell(ex34 *form, int index)
 {
-    others::TextBox *cell = form->Text3.at(index);
+    TextBox *cell = form->Text3.at(index);
     QTest::mouseClick(cell->viewport(), Qt::LeftButton, {}, cell->viewport()->rect().center());
 }
 
@@ -55,7 +55,7 @@ bool sameSides(const QList<double> &shown, double a, double b, double c)
 }
 
 // The cells whose background is not the plain white.
-QList<int> colouredCells(const std::map<int, others::TextBox *> &array)
+QList<int> colouredCells(const std::map<int, TextBox *> &array)
 {
     QList<int> out;
     for (const auto &[i, box] : array)

@@ -76,7 +76,7 @@ Form *openAndActivate(const QString &name)
 }
 
 // The pupil clicks a box, replaces its text by typing `text` key by key.
-inline void typeInto(others::TextBox *box, const QString &text)
+inline void typeInto(TextBox *box, const QString &text)
 {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
     box->setFocus();
@@ -102,7 +102,7 @@ inline void click(QPushButton *button)
 }
 
 // The texts of some boxes of a control array.
-inline QStringList textsOf(const std::map<int, others::TextBox *> &array, std::initializer_list<int> indices)
+inline QStringList textsOf(const std::map<int, TextBox *> &array, std::initializer_list<int> indices)
 {
     QStringList out;
     for (int i : indices)

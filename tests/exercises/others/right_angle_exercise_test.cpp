@@ -16,7 +16,6 @@
 #include <cmath>
 
 using others::RightAngleExercise;
-using others::TextBox;
 
 namespace {
 // The blanks in reading order.

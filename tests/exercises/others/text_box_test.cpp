@@ -11,8 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using others::TextBox;
-
 class TextBoxTest : public QObject {
     Q_OBJECT
 private slots:

@@ -2,16 +2,17 @@
 
 #include "lesson_form.h"
 
+#include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextBlock>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace others {
+#include <algorithm>
 
 namespace {
 // Characters as the pupil counts them: a surrogate pair is one character.
@@ -38,29 +39,30 @@ QString leftCharacters(const QString &text, int count)
     return text.left(i);
 }
 
-// What the screen shows of a stored text: "\r\n" and lone "\r" break the line; one final break
-// shows nothing.
-QString shownText(QString text)
+// What the screen shows of a stored text: "\r\n" and a lone "\r" break the line; one final
+// break shows nothing; a one-line box shows its other breaks as blanks.
+QString shownText(QString text, TextBox::Lines lines)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    if (lines == TextBox::Lines::One)
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
 }
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
-QFont TextBox::narrowFont()
-{
-    QFont font = LessonForm::lessonFont();
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), font.family()});
-    return font;
-}
+const QString kBlankText = QStringLiteral("?");
+} // namespace
 
-QString arrayName(const QString &array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
+QString arrayName(const QString &array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
 
 TextBox::TextBox(const QString &name, Lines lines, QWidget *parent) : QPlainTextEdit(parent), m_lines(lines)
 {
@@ -72,6 +74,7 @@ TextBox::TextBox(const QString &name, Lines lines, QWidget *parent) : QPlainText
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(lines == Lines::Several ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
+    // The pupil's undo and the standard context menu (in the system's language) are not offered.
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     document()->setDocumentMargin(0);
@@ -86,7 +89,7 @@ void TextBox::setText(const QString &text)
 {
     m_setting = true;
     m_text = text;
-    setPlainText(shownText(text));
+    setPlainText(shownText(text, m_lines));
     m_setting = false;
     fitFont();
 }
@@ -103,9 +106,16 @@ void TextBox::setFixed(bool fixed)
 {
     setReadOnly(fixed);
     setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
+    setTextInteractionFlags(fixed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
     // The arrow cursor on a fixed text: there is nothing to select or type there.
     viewport()->setCursor(fixed ? Qt::ArrowCursor : Qt::IBeamCursor);
-    setTextInteractionFlags(fixed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+}
+
+void TextBox::setCentred(bool centred)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
 }
 
 void TextBox::setTextColour(const QColor &colour)
@@ -127,40 +137,34 @@ void TextBox::setBackground(const QColor &colour)
 QColor TextBox::textColour() const { return palette().color(QPalette::Text); }
 QColor TextBox::background() const { return palette().color(QPalette::Base); }
 
-bool TextBox::fitsWith(const QFont &font) const
+bool TextBox::fitsWith(const QFont &font, qreal slack) const
 {
     const qreal margin = document()->documentMargin();
     const qreal width = viewport()->width() - 2 * margin;
     const qreal height = viewport()->height() - 2 * margin;
     const QFontMetricsF metrics(font);
-    QStringList lines = shownText(m_text).split(QLatin1Char('\n'));
+    QStringList lines = shownText(m_text, m_lines).split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     int rows = 0;
     for (const QString &line : std::as_const(lines)) {
         if (m_lines == Lines::One) {
             rows = 1;
-            QString shown = line;
-            while (shown.endsWith(QLatin1Char(' ')))
-                shown.chop(1);
-            if (metrics.horizontalAdvance(shown) > width + 0.01)
+            if (metrics.horizontalAdvance(withoutTrailingBlanks(line)) > width + slack)
                 return false;
             continue;
         }
-        // Wrapped at word boundaries as the box shows it; blanks at the end of a row hang.
+        // Wrapped as the box wraps it; blanks at the end of a row hang.
         QTextLayout layout(line, font);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(wordWrapMode());
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
             row.setLineWidth(width);
             ++rows;
-            const int start = row.textStart();
-            QString text = line.mid(start, row.textLength());
-            while (text.endsWith(QLatin1Char(' ')))
-                text.chop(1);
-            if (metrics.horizontalAdvance(text) > width + 0.01)
+            if (metrics.horizontalAdvance(withoutTrailingBlanks(line.mid(row.textStart(), row.textLength()))) >
+                width + slack)
                 return false;
         }
         layout.endLayout();
@@ -168,17 +172,32 @@ bool TextBox::fitsWith(const QFont &font) const
     return rows * metrics.lineSpacing() <= height + 0.5 || rows <= 1;
 }
 
+void TextBox::setShrinksToFit(bool on)
+{
+    m_shrinksToFit = on;
+    if (on)
+        fitFont();
+    else if (font() != m_designFont)
+        setFont(m_designFont);
+}
+
 void TextBox::setDesignFont(const QFont &font)
 {
     m_designFont = font;
-    fitFont();
+    if (m_shrinksToFit)
+        fitFont();
+    else
+        setFont(font);
 }
 
 void TextBox::fitFont()
 {
+    if (!m_shrinksToFit)
+        return;
     QFont font = m_designFont;
     if (viewport()->width() > 0) {
-        for (double size = font.pointSizeF(); size > kSmallestPointSize && !fitsWith(font);) {
+        // Set smaller until nothing at all is cut.
+        for (double size = font.pointSizeF(); size > kSmallestPointSize && !fitsWith(font, 0.01);) {
             size = std::max(kSmallestPointSize, size - 0.1);
             font.setPointSizeF(size);
         }
@@ -191,6 +210,14 @@ void TextBox::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     fitFont();
+}
+
+// A text that fits its box shows from its start, even when the caret after its last character
+// would need one pixel more (the narrow blanks hold "5.12" or "28.09" just so).
+void TextBox::keepStartInView()
+{
+    if (m_lines == Lines::One && textFits())
+        horizontalScrollBar()->setValue(0);
 }
 
 int TextBox::roomFor(const QString &insertion) const
@@ -208,6 +235,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    // A one-line box takes no line break: Enter does nothing.
     if (m_lines == Lines::One && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->ignore();
         return;
@@ -220,6 +248,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    keepStartInView();
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
@@ -230,18 +259,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
         cut.setCommitString(leftCharacters(commit, roomFor(commit)), event->replacementStart(),
                             event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
-        return;
+    } else {
+        QPlainTextEdit::inputMethodEvent(event);
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    keepStartInView();
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !source->hasText())
+    if (isReadOnly() || !source || !source->hasText())
         return;
     QString text = source->text();
     if (m_lines == Lines::One) {
-        // A pasted text with line breaks stays on one line.
+        // A pasted text with line breaks keeps its first line.
         const int end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         if (end >= 0)
             text.truncate(end);
@@ -249,17 +279,27 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     text = leftCharacters(text, roomFor(text));
     if (!text.isEmpty())
         textCursor().insertText(text);
+    keepStartInView();
 }
+
+bool TextBox::showsBlank() const { return m_selectsBlank && !isReadOnly() && m_text == kBlankText; }
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     if (isReadOnly())
         return;
-    // By the keyboard, the whole text; by a click, see mouseReleaseEvent.
+    // By the keyboard here; by a click, once the button is released (see mouseReleaseEvent),
+    // as the press places the caret.
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (byTab || (event->reason() != Qt::MouseFocusReason && m_text == QLatin1String("?")))
+    if ((byTab && m_selectsAllOnTab) || (event->reason() != Qt::MouseFocusReason && showsBlank()))
         selectAll();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    keepStartInView();
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)
@@ -272,7 +312,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     // A click into a blank that still shows "?" selects it, so that typing replaces it.
-    if (!isReadOnly() && m_text == QLatin1String("?") && !textCursor().hasSelection())
+    if (showsBlank() && !textCursor().hasSelection())
         selectAll();
     if (event->button() == Qt::LeftButton && m_pressed) {
         m_pressed = false;
@@ -280,5 +320,3 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
             emit clicked();
     }
 }
-
-} // namespace others
