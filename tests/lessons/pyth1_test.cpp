@@ -1,6 +1,7 @@
 // The introduction lesson played as a pupil would: the three constructions with the component's
 // own tools, the messages, the table filled row by row, the drags of the fourth figure, the end.
 #include "lesson_test_support.h"
+#include "pupil_lessons.h"
 #include "pyth1.h"
 
 #include <QtTest>
@@ -20,26 +21,9 @@ QStringList row(pyth1 *form, int r)
 
 bool rowEmpty(pyth1 *form, int r) { return row(form, r).join(QString()).isEmpty(); }
 
-// The pupil's constructions in figures 1 to 3.
-void buildRightC(GP0Ctl *f)
-{
-    QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); }));
-    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
-    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
-}
-
-void buildRightB(GP0Ctl *f)
-{
-    QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "C"); pressOk(d); }));
-    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AC]"); choose(d, "choice2", "A"); pressOk(d); }));
-    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "B"); pressOk(d); }));
-}
-
-void buildRightA(GP0Ctl *f)
-{
-    QVERIFY(useTool(*f, "2-2-4-6", [](QDialog *d) { choose(d, "choice1", "B"); choose(d, "choice2", "C"); pressOk(d); }));
-    QVERIFY(useTool(*f, "2-1-1-7", [](QDialog *d) { choose(d, "choice1", "c1"); type(d, "name", "A"); pressOk(d); }));
-}
+using pupil::buildRightA;
+using pupil::buildRightB;
+using pupil::buildRightC;
 
 QStringList texts(const QList<ShownMessage> &messages)
 {

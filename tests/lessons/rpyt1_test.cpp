@@ -2,6 +2,7 @@
 // points with the mouse, in any order and either way round; the sticking and closing tolerances;
 // the lock; the hints, their colours and their wipe; the values kept across "REFAIRE"; "SUITE".
 #include "lesson_test_support.h"
+#include "pupil_lessons.h"
 #include "rpyt1.h"
 
 #include <QtTest>
@@ -13,41 +14,13 @@ Point plus(Point p, Point q) { return {p.x + q.x, p.y + q.y}; }
 Point minus(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
 Point times(double k, Point p) { return {k * p.x, k * p.y}; }
 Point unit(Point p) { return times(1 / std::hypot(p.x, p.y), p); }
-Point quarterTurnBack(Point p) { return {p.y, -p.x}; } // turned by -90 degrees
 
-// One triangle's points: the grid point that goes onto the other grid point, the end of its
-// segment, the end of the other grid point's segment, the free point and the end of its segment.
-struct Colour {
-    const char *grid, *gridEnd, *other, *otherEnd, *free, *freeEnd;
-    double gridLength, otherLength;
-};
-const Colour kColours[3] = {
-    {"A", "B", "C", "D", "E", "F", 3, 4},
-    {"O", "P", "G", "H", "I", "J", 5, 12},
-    {"K", "L", "Q", "R", "M", "N", 9, 12},
-};
-
-// Grid point onto the other one, and the other segment turned to make a right angle there.
-void rightAngle(GP0Ctl *f, const Colour &c)
-{
-    drag(f, c.grid, pointOf(f, c.other));
-    const Point corner = pointOf(f, c.other);
-    const Point u = unit(minus(pointOf(f, c.gridEnd), pointOf(f, c.grid)));
-    drag(f, c.otherEnd, plus(corner, times(c.otherLength, quarterTurnBack(u))));
-}
-
-// Closes triangle `t` (0, 1, 2): the free point dropped near one end (it sticks there), its
-// segment's end dragged onto the other. `onGridEnd`: the free point goes to the grid segment's end.
-void closeTriangle(GP0Ctl *f, int t, bool onGridEnd)
-{
-    const Colour &c = kColours[t];
-    rightAngle(f, c);
-    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
-    const char *second = onGridEnd ? c.otherEnd : c.gridEnd;
-    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
-    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
-    drag(f, c.freeEnd, pointOf(f, second));
-}
+// One triangle's points, the grid point's right angle and the closing of a triangle: the pupil's
+// gestures shared with the walk through the course.
+using pupil::closeTriangle;
+using pupil::rightAngle;
+const pupil::TriangleColour kColours[3] = {pupil::triangleColour(0), pupil::triangleColour(1),
+                                           pupil::triangleColour(2)};
 
 bool rowsShown(rpyt1 *form, int t)
 {
