@@ -2,6 +2,7 @@
 
 #include "figure_control.h"
 #include "figure_factory.h"
+#include "form_button.h"
 #include "text/number_reading.h"
 
 #include <QApplication>
@@ -41,10 +42,7 @@ void ExerciseForm::tellPupil(const QString &message)
 
 QPushButton *ExerciseForm::addButton(const QString &name, const QString &caption, const TwipsRect &place)
 {
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setFont(dialogFont());
-    LessonForm::place(b, place);
+    QPushButton *b = ::addButton(this, name, caption, place, dialogFont());
     m_buttons[name] = b;
     return b;
 }

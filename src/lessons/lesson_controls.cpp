@@ -4,17 +4,6 @@
 
 #include <QTextDocument>
 
-QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place,
-                       bool lessonFont)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    if (lessonFont)
-        button->setFont(LessonForm::lessonFont());
-    form->place(button, place);
-    return button;
-}
-
 TextBox *addTextBox(LessonForm *form, const QString &name, const TwipsRect &place, TextBox::Lines lines)
 {
     auto *box = new TextBox(name, lines);

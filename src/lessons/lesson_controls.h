@@ -1,19 +1,15 @@
-// The controls the lesson forms are made of: buttons and text boxes with the lessons' font,
-// at their design places in twips, named as in the forms so that they can be found by name.
+// The controls the lesson forms are made of: buttons (most in the lessons' font,
+// LessonForm::lessonFont()) and text boxes in the lessons' font, at their design places in twips,
+// named as in the forms so that they can be found by name.
 #pragma once
 
+#include "form_button.h"
 #include "text_box.h"
 #include "twips.h"
 
-#include <QPushButton>
 #include <QString>
 
 class LessonForm;
-
-// A button with its caption, placed at its design rectangle. With lessonFont it uses the
-// lessons' "MS Sans Serif" 9.6 points, otherwise the system's dialog font.
-QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place,
-                       bool lessonFont = true);
 
 // A text box of a lesson, placed at its design rectangle: in the lessons' font, kept at that
 // size whatever it holds, one pixel of margin around its text, and no selection of its own when

@@ -42,9 +42,9 @@ TwipsRect cellPlace(int column, int row)
 
 pyth1::pyth1(QWidget *parent) : LessonForm(QStringLiteral("pyth1"), QStringLiteral("PYTHAGORE 1"), 0.5f, false, parent)
 {
-    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 1092, 372});
-    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {1200, 0, 1092, 372});
-    Command1 = addButton(this, QStringLiteral("Command1"), QString(), {120, 360, 3372, 372});
+    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 1092, 372}, lessonFont());
+    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {1200, 0, 1092, 372}, lessonFont());
+    Command1 = addButton(this, QStringLiteral("Command1"), QString(), {120, 360, 3372, 372}, lessonFont());
 
     for (int column = 0; column < 6; ++column) {
         const Column &c = kColumns[column];

@@ -16,7 +16,7 @@ constexpr TwipsRect kBoxPlaces[7] = {
 
 pyth2::pyth2(QWidget *parent) : LessonForm(QStringLiteral("pyth2"), QStringLiteral("PYTHAGORE 2"), 0.6f, false, parent)
 {
-    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {2640, 120, 1092, 372});
+    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {2640, 120, 1092, 372}, lessonFont());
     addLessonText(QStringLiteral("pythagore2.rtf"), {120, 600, 3732, 3732});
     for (int i = 0; i < 7; ++i)
         Text1[i] = addTextBox(this, arrayName(QStringLiteral("Text1"), i), kBoxPlaces[i]);

@@ -35,10 +35,10 @@ void pyth3::setFrameObserver(FrameObserver observer) { frameObserver() = std::mo
 
 pyth3::pyth3(QWidget *parent) : LessonForm(QStringLiteral("pyth3"), QStringLiteral("PYTHAGORE 2"), 0.5f, false, parent)
 {
-    Command1 = addButton(this, QStringLiteral("Command1"), QString(), {120, 720, 4452, 372});
+    Command1 = addButton(this, QStringLiteral("Command1"), QString(), {120, 720, 4452, 372}, lessonFont());
     addLessonText(QStringLiteral("pythagore3.rtf"), {120, 1200, 4692, 5652});
-    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 240, 1092, 372});
-    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {3480, 240, 1092, 372});
+    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 240, 1092, 372}, lessonFont());
+    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {3480, 240, 1092, 372}, lessonFont());
 
     GP0Ctl2 = makePlaneFigure(QStringLiteral("pyth3"), QStringLiteral("GP0Ctl2"), kFigurePlace);
     addFigure(GP0Ctl2, kFigurePlace);

@@ -96,8 +96,8 @@ int rpyt1::hintTimerInterval() { return hintIntervalSetting(); }
 rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiteral("RECIPROQUE 1"), 0.6f, true, parent)
 {
     // The buttons of this lesson use the system's dialog font.
-    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("REFAIRE"), {120, 0, 972, 372}, false);
-    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("SUITE"), {2760, 0, 972, 372}, false);
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("REFAIRE"), {120, 0, 972, 372});
+    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("SUITE"), {2760, 0, 972, 372});
     Text1 = addTextBox(this, QStringLiteral("Text1"), {120, 360, 3612, 1092}, TextBox::Lines::Several);
     Text2 = addTextBox(this, QStringLiteral("Text2"), {120, 1440, 3612, 492}, TextBox::Lines::Several);
     const QColor exactColours[3] = {kRed, kViolet, kBlue};

@@ -17,7 +17,7 @@ constexpr TwipsRect kBoxPlaces[7] = {
 rpyth2::rpyth2(QWidget *parent)
     : LessonForm(QStringLiteral("rpyth2"), QStringLiteral("RECIPROQUE 2"), 0.5f, false, parent)
 {
-    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {2640, 120, 1092, 372});
+    Command3 = addButton(this, QStringLiteral("Command3"), QStringLiteral("SUITE"), {2640, 120, 1092, 372}, lessonFont());
     addLessonText(QStringLiteral("rpythagore2.rtf"), {120, 600, 4092, 3732});
     for (int i = 0; i < 7; ++i)
         Text1[i] = addTextBox(this, arrayName(QStringLiteral("Text1"), i), kBoxPlaces[i]);

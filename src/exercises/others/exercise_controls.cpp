@@ -5,14 +5,6 @@
 
 namespace others {
 
-QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    form->place(button, place);
-    return button;
-}
-
 TextBox *addTextBox(LessonForm *form, const QString &name, const TwipsRect &place, const QString &text,
                     TextBox::Lines lines)
 {

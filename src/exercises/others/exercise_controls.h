@@ -1,7 +1,9 @@
-// Building blocks of the other exercises' windows: buttons and text boxes at their design places
-// in twips, named as in the forms so that they can be found by name, and the checks' small rules.
+// Building blocks of the other exercises' windows: buttons (addButton, in the window's own font)
+// and text boxes at their design places in twips, named as in the forms so that they can be found
+// by name, and the checks' small rules.
 #pragma once
 
+#include "form_button.h"
 #include "text_box.h"
 #include "twips.h"
 
@@ -18,9 +20,6 @@ namespace others {
 
 // The course's text box, under the name these windows have always used.
 using ::TextBox;
-
-// A button with its caption in the system's dialog font, at its design rectangle.
-QPushButton *addButton(LessonForm *form, const QString &name, const QString &caption, const TwipsRect &place);
 
 // A text box in the lessons' font at its design rectangle, with its initial text: a text the font
 // would cut is set smaller, and a blank's "?" (by Tab, any text) is selected on focus.
