@@ -17,13 +17,13 @@ class FigureControl;
 
 namespace exercises {
 
-// The course's text box, under the name these windows have always used.
+// The course's text box and its blank's "?", under the names these windows have always used.
+using ::kBlank;
 using ::TextBox;
 
 // The texts every check ends with.
 inline const QString kVeryGood = QStringLiteral("Très bien");
 inline const QString kCompleteOrCorrect = QStringLiteral("Compléter ou corriger");
-inline const QString kBlank = QStringLiteral("?");
 
 // The form of one text box of a window: its index in `Text1` (or -1 for a box of its own name),
 // place, initial text and properties.

@@ -58,8 +58,6 @@ QString withoutTrailingBlanks(QString text)
         text.chop(1);
     return text;
 }
-
-const QString kBlankText = QStringLiteral("?");
 } // namespace
 
 QString arrayName(const QString &array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
@@ -282,7 +280,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     keepStartInView();
 }
 
-bool TextBox::showsBlank() const { return m_selectsBlank && !isReadOnly() && m_text == kBlankText; }
+bool TextBox::showsBlank() const { return m_selectsBlank && !isReadOnly() && m_text == kBlank; }
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {

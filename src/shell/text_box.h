@@ -17,13 +17,17 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+// The "?" a blank shows until the pupil fills it.
+inline const QString kBlank = QStringLiteral("?");
+
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     enum class Lines { One, Several };
 
-    // A box in the lessons' font, white with black text, typed into, that selects its "?" on
-    // focus, its whole text on Tab, and shrinks a text that its font would cut.
+    // A box in the lessons' font, white with black text and no margin around it, typed into,
+    // without undo or context menu, that selects its "?" on focus, its whole text on Tab, and
+    // shrinks a text that its font would cut.
     TextBox(const QString &name, Lines lines, QWidget *parent = nullptr);
 
     // The text as set by the program or as typed by the pupil.

@@ -18,7 +18,8 @@ class LessonForm;
 
 namespace others {
 
-// The course's text box, under the name these windows have always used.
+// The course's text box and its blank's "?", under the names these windows have always used.
+using ::kBlank;
 using ::TextBox;
 
 // A text box in the lessons' font at its design rectangle, with its initial text: a text the font
@@ -39,9 +40,6 @@ TextBox *addBlank(LessonForm *form, const QString &name, const TwipsRect &place,
 // narrow cut of the same family, Liberation Sans Narrow, whose widths are those of MS Sans Serif;
 // the plain substitute stands in when it is missing.
 QFont narrowFont();
-
-// The "?" of a blank that is empty or wrong.
-inline const QString kBlank = QStringLiteral("?");
 
 // Whether a typed text is one of the accepted writings: whole, exact, with case.
 bool isOneOf(const QString &typed, const QStringList &accepted);
