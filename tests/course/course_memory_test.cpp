@@ -2,8 +2,9 @@
 // - the peak memory of the process after every form has been opened once (shown and painted), at
 //   most 120 MB (a Release build; sanitizers multiply memory and are not measured);
 // - opening and closing every form twenty times keeps memory flat: after a first round that fills
-//   the caches (fonts, glyphs, pixmaps), the heap in use, the number of widgets and the number of
-//   top-level windows are the same after the twentieth round as after the first.
+//   the caches (fonts, glyphs), the heap in use (the bounded pixmap cache emptied) grows by less
+//   than 96 kB (under 300 bytes an opening) over the nineteen other rounds, and the number of widgets and of top-level
+//   windows is the same after the twentieth round as after the first.
 // In a sanitizer build the test runs with LeakSanitizer on, so anything still unreachable at exit
 // fails it.
 #include "app_setup.h"
@@ -17,7 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPointer>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <malloc.h>
@@ -38,9 +39,13 @@ void registerOtherExerciseForms();
 
 namespace {
 
-// Bytes the program holds on its heap right now.
+// Bytes the program holds on its heap right now, the pixmap cache aside: the style keeps
+// pictures of buttons and boxes there, keyed by palette, and a window that sets its own palette
+// (the calculator's grey) gets new keys at each opening. That cache is bounded
+// (QPixmapCache::cacheLimit(), 10 MB), so it is emptied before each measure instead of counted.
 qint64 heapInUse()
 {
+    QPixmapCache::clear();
 #ifdef PYTHA_UNDER_ASAN
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
@@ -111,7 +116,6 @@ private slots:
     void memoryStaysFlatOverTwentyOpenings();
     void cleanupTestCase();
 };
-
 void CourseMemoryTest::initTestCase()
 {
     setUpApplication(*qApp);
@@ -125,7 +129,8 @@ void CourseMemoryTest::initTestCase()
 
 void CourseMemoryTest::peakMemoryAfterEveryFormOnce()
 {
-    for (const QString &form : everyForm() << "minical")
+    const QStringList forms = everyForm() << "minical";
+    for (const QString &form : forms)
         QVERIFY2(openPaintAndClose(form), qPrintable(form));
     const qint64 peakKb = statusKb("VmHWM");
     qInfo("peak memory after every form once: %.1f MB (VmHWM %lld kB, VmRSS %lld kB)", peakKb / 1024.0, peakKb,
@@ -166,9 +171,9 @@ void CourseMemoryTest::memoryStaysFlatOverTwentyOpenings()
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsAfterFirst);
     // 19 rounds of every window: a leak of even one small object per opening would show here.
     const qint64 growth = heapAfterLast - heapAfterFirst;
-    QVERIFY2(growth < 256 * 1024, qPrintable(QString("heap grew by %1 bytes").arg(growth)));
+    QVERIFY2(growth < 96 * 1024, qPrintable(QString("heap grew by %1 bytes").arg(growth)));
     // and the second half of the rounds does not grow either
-    QVERIFY2(heapAfterLast - heapAfterTenth < 128 * 1024,
+    QVERIFY2(heapAfterLast - heapAfterTenth < 48 * 1024,
              qPrintable(QString("heap grew by %1 bytes from round 10").arg(heapAfterLast - heapAfterTenth)));
 }
 
