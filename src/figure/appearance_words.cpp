@@ -1,6 +1,6 @@
 #include "appearance_words.h"
 
-#include "figure_numbers.h"
+#include "text_lines.h"
 
 namespace pytha::figure {
 

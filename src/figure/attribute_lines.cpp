@@ -3,26 +3,11 @@
 #include "appearance_words.h"
 #include "figure_numbers.h"
 #include "names.h"
+#include "text_lines.h"
 
 namespace pytha::figure {
 
 namespace {
-
-bool consume(std::string_view &text, std::string_view prefix)
-{
-    if (text.substr(0, prefix.size()) != prefix)
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
-// An object name as it may stand in an attribute line: a name or a segment "[XY]".
-bool isObjectReference(std::string_view name)
-{
-    if (name.size() >= 3 && name.front() == '[' && name.back() == ']')
-        return name.substr(1, name.size() - 2).find_first_of("[]() ,") == std::string_view::npos;
-    return isValidName(name) || name == "vec(i)" || name == "vec(j)";
-}
 
 AttributeResult fail(std::string error)
 {

@@ -3,6 +3,7 @@
 #include "attribute_lines.h"
 #include "figure_numbers.h"
 #include "names.h"
+#include "text_lines.h"
 
 #include <algorithm>
 

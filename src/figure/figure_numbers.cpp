@@ -1,19 +1,12 @@
 #include "figure_numbers.h"
 
+#include "text_lines.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace pytha::figure {
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::optional<double> readFigureNumber(std::string_view text)
 {
@@ -49,6 +42,17 @@ std::optional<double> readFigureNumber(std::string_view text)
     if (error != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> readStrictNumber(std::string_view text)
+{
+    // What the lenient reading takes besides: blanks at the ends, a plus sign, no digit before the
+    // point. Refused here before it is asked.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > 64 || text.size() <= first || !isDigit(text[first]) || !isDigit(text.back()))
+        return std::nullopt;
+    return readFigureNumber(text);
 }
 
 } // namespace pytha::figure

@@ -7,9 +7,11 @@
 
 namespace pytha::figure {
 
+// Blanks around the number are allowed, and a plus sign.
 std::optional<double> readFigureNumber(std::string_view text);
 
-// Blanks (spaces and tabs) removed from both ends.
-std::string_view trimBlanks(std::string_view text);
+// The strict form of the space figure language: no blanks, no plus sign, digits before the point
+// ("0.15", "-20"; not "+1", ".5", " 1"), at most 64 characters.
+std::optional<double> readStrictNumber(std::string_view text);
 
 } // namespace pytha::figure

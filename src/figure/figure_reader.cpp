@@ -4,21 +4,14 @@
 #include "construction_block.h"
 #include "figure_numbers.h"
 #include "names.h"
+#include "option_paths.h"
+#include "text_lines.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace pytha::figure {
 
 namespace {
-
-bool consume(std::string_view &text, std::string_view prefix)
-{
-    if (text.substr(0, prefix.size()) != prefix)
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
 
 // "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5"
 bool readFrameLine(std::string_view text, FrameStatement &frame)
@@ -43,42 +36,15 @@ bool readFrameLine(std::string_view text, FrameStatement &frame)
     return frame.xmin < frame.xmax;
 }
 
+// The items of a list, each trimmed.
 std::vector<std::string> splitList(std::string_view list)
 {
+    const std::vector<std::string_view> written = splitAtCommas(list);
     std::vector<std::string> items;
-    while (true) {
-        const std::size_t comma = list.find(',');
-        items.emplace_back(trimBlanks(list.substr(0, comma)));
-        if (comma == std::string_view::npos)
-            break;
-        list.remove_prefix(comma + 1);
-    }
+    items.reserve(written.size());
+    for (std::string_view item : written)
+        items.emplace_back(trimBlanks(item));
     return items;
-}
-
-bool isOptionPath(std::string_view path)
-{
-    if (path.empty() || path.front() == '-' || path.back() == '-' || path.size() > 64)
-        return false;
-    char previous = '-';
-    for (char c : path) {
-        if (c == '-' && previous == '-')
-            return false;
-        if (c != '-' && (c < '0' || c > '9'))
-            return false;
-        previous = c;
-    }
-    return true;
-}
-
-bool isForbiddenName(std::string_view name)
-{
-    if (name == "vec(i)" || name == "vec(j)")
-        return true;
-    if (name.size() >= 3 && name.front() == '[' && name.back() == ']')
-        return !name.substr(1, name.size() - 2).empty() &&
-               name.substr(1, name.size() - 2).find_first_of("[]() ") == std::string_view::npos;
-    return isValidName(name);
 }
 
 } // namespace
@@ -86,17 +52,12 @@ bool isForbiddenName(std::string_view name)
 FigureText readFigureText(std::string_view text)
 {
     FigureText figure;
-    figure.statements.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const std::vector<std::string_view> lines = splitLines(text);
+    figure.statements.reserve(lines.size());
     enum class Section { Start, Body, Comment, End } section = Section::Start;
     std::unique_ptr<ConstructionBlockReader> block;
     int lineNumber = 0;
-    std::size_t position = 0;
-    while (position <= text.size()) {
-        const std::size_t lf = text.find('\n', position);
-        std::string_view line = text.substr(position, lf == std::string_view::npos ? std::string_view::npos : lf - position);
-        position = lf == std::string_view::npos ? text.size() + 1 : lf + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : lines) {
         ++lineNumber;
         auto diagnose = [&](std::string reason) {
             figure.diagnostics.push_back({lineNumber, std::string(line), std::move(reason)});
@@ -181,7 +142,7 @@ FigureText readFigureText(std::string_view text)
             ForbiddenObjectsStatement s{splitList(rest)};
             bool ok = true;
             for (const std::string &name : s.names)
-                ok = ok && isForbiddenName(name);
+                ok = ok && isObjectReference(name);
             if (!ok)
                 diagnose("names separated by commas expected");
             else
@@ -192,7 +153,7 @@ FigureText readFigureText(std::string_view text)
             ForbiddenOptionsStatement s{splitList(rest)};
             bool ok = true;
             for (const std::string &path : s.paths)
-                ok = ok && isOptionPath(path);
+                ok = ok && path.size() <= 64 && isOptionPath(path);
             if (!ok)
                 diagnose("option paths such as 2-1-3 separated by commas expected");
             else

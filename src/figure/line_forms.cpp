@@ -1,6 +1,7 @@
 #include "line_forms.h"
 
 #include "figure_numbers.h"
+#include "text_lines.h"
 #include "names.h"
 
 #include <array>

@@ -3,25 +3,14 @@
 #include "attribute_lines.h"
 #include "figure_numbers.h"
 #include "names.h"
+#include "text_lines.h"
 
 namespace pytha::figure {
 
 namespace {
 
-bool consume(std::string_view &text, std::string_view prefix)
-{
-    if (text.substr(0, prefix.size()) != prefix)
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
-bool isObjectName(std::string_view name)
-{
-    if (name.size() >= 4 && name.front() == '[' && name.back() == ']')
-        return name.substr(1, name.size() - 2).find_first_of("[]() ,") == std::string_view::npos;
-    return isValidName(name) || name == "vec(i)" || name == "vec(j)";
-}
+// The objects the test lines name; a segment there joins two points, so "[A]" is no segment.
+bool isObjectName(std::string_view name) { return isObjectReference(name, 2); }
 
 bool readLine(std::string_view word, LineRef &ref)
 {

@@ -1,8 +1,9 @@
 #include "space_figure.h"
 
+#include "figure/option_paths.h"
+
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace pytha::space {
 
@@ -15,52 +16,6 @@ std::string_view skipBlanks(std::string_view s)
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
     return s;
-}
-
-bool takePrefix(std::string_view &s, std::string_view prefix)
-{
-    if (s.substr(0, prefix.size()) != prefix)
-        return false;
-    s.remove_prefix(prefix.size());
-    return true;
-}
-
-// Splits `text` into names accepted by `accept`: `count` of them (0: any number, at least one).
-// Longer first names are tried first. `failed` remembers the (place, names so far) that led
-// nowhere, so a long run of letters cannot make the search explode.
-bool splitFrom(std::string_view text, size_t at, int count,
-               const std::function<int(std::string_view)> &accept, std::vector<int> *out,
-               std::vector<std::vector<bool>> &failed)
-{
-    if (at == text.size())
-        return count == 0 ? !out->empty() : count == int(out->size());
-    if (count != 0 && int(out->size()) >= count)
-        return false;
-    const size_t taken = count == 0 ? 0 : out->size();
-    if (failed[at][taken])
-        return false;
-    for (size_t len = text.size() - at; len >= 1; --len) {
-        const std::string_view head = text.substr(at, len);
-        if (!isValidName(head))
-            continue;
-        const int index = accept(head);
-        if (index < 0)
-            continue;
-        out->push_back(index);
-        if (splitFrom(text, at + len, count, accept, out, failed))
-            return true;
-        out->pop_back();
-    }
-    failed[at][taken] = true;
-    return false;
-}
-
-bool splitInto(std::string_view text, int count, const std::function<int(std::string_view)> &accept,
-               std::vector<int> *out)
-{
-    std::vector<std::vector<bool>> failed(text.size() + 1,
-                                          std::vector<bool>(size_t(std::max(count, 1)), false));
-    return splitFrom(text, 0, count, accept, out, failed);
 }
 
 // The hull's cost grows as the fourth power of the vertices: keep solids to a school size.
@@ -137,25 +92,19 @@ const SpaceObject *SpaceFigure::object(std::string_view name) const
 
 std::vector<int> SpaceFigure::splitPoints(const std::string &refs, int count) const
 {
-    std::vector<int> out;
-    const auto accept = [this](std::string_view n) {
+    const auto isPoint = [this](std::string_view n) {
         const int i = find(n);
-        return i >= 0 && objects_[i].kind == ObjectKind::Point ? i : -1;
+        return i >= 0 && objects_[i].kind == ObjectKind::Point;
     };
-    if (!splitInto(refs, count, accept, &out))
-        return {};
+    std::vector<int> out;
+    for (std::string_view name : figure::splitNameRun(refs, count, isPoint))
+        out.push_back(find(name));
     return out;
 }
 
 bool SpaceFigure::isOptionAllowed(std::string_view path) const
 {
-    for (const std::string &f : forbidden_) {
-        if (path == f)
-            return false;
-        if (path.size() > f.size() && path.substr(0, f.size()) == f && path[f.size()] == '-')
-            return false;
-    }
-    return true;
+    return !figure::isOptionWithheld(path, forbidden_);
 }
 
 std::vector<int> SpaceFigure::commandsForKey(int key) const
@@ -233,7 +182,11 @@ bool SpaceFigure::applyDrawing(const Statement &st, std::string *reason)
 bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
 {
     auto nameFree = [&]() {
-        if (!isValidName(st.name) || reservedName(st.name)) {
+        if (!isValidName(st.name)) {
+            *reason = "a name has at most " + std::to_string(figure::kMaxNameLength) + " characters";
+            return false;
+        }
+        if (reservedName(st.name)) {
             *reason = "the name " + st.name + " is reserved";
             return false;
         }
@@ -400,7 +353,7 @@ LineOutcome SpaceFigure::executeAppearance(std::string_view line)
 {
     LineOutcome out;
     std::string_view s = skipBlanks(line);
-    takePrefix(s, "Objet dessinable");
+    figure::consume(s, "Objet dessinable");
     s = skipBlanks(s);
     std::string name;
     if (!s.empty() && s.front() == '[') {
@@ -419,17 +372,17 @@ LineOutcome SpaceFigure::executeAppearance(std::string_view line)
         s.remove_prefix(len);
     }
     s = skipBlanks(s);
-    if (!takePrefix(s, ",")) {
+    if (!figure::consume(s, ",")) {
         out.reason = "expected a comma after the object's name";
         return out;
     }
     s = skipBlanks(s);
-    if (!takePrefix(s, "particularités")) {
+    if (!figure::consume(s, "particularités")) {
         out.reason = "expected \"particularités\"";
         return out;
     }
     s = skipBlanks(s);
-    if (!takePrefix(s, ":")) {
+    if (!figure::consume(s, ":")) {
         out.reason = "expected a colon after \"particularités\"";
         return out;
     }
@@ -465,7 +418,7 @@ LineOutcome SpaceFigure::execute(std::string_view line)
         return executeAppearance(line);
 
     std::string_view s = trimBlanks(line);
-    if (takePrefix(s, "Exécuter ")) {
+    if (figure::consume(s, "Exécuter ")) {
         size_t len = 0;
         while (len < s.size() && s[len] >= '0' && s[len] <= '9')
             ++len;
@@ -476,7 +429,7 @@ LineOutcome SpaceFigure::execute(std::string_view line)
             out.reason = "the number of times is a whole number from 1 to 10";
             return out;
         }
-        if (!takePrefix(s, " fois la ou les commandes associées à la touche ") || s.size() != 1 ||
+        if (!figure::consume(s, " fois la ou les commandes associées à la touche ") || s.size() != 1 ||
             s[0] < '0' || s[0] > '9') {
             out.reason = "expected \"fois la ou les commandes associées à la touche <digit>\"";
             return out;

@@ -1,9 +1,10 @@
 #include "space_text.h"
 
-#include <cctype>
+#include "figure/figure_numbers.h"
+#include "figure/option_paths.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace pytha::space {
@@ -13,9 +14,10 @@ namespace {
 // Coordinates beyond this would draw far outside any window.
 constexpr double kMaxCoordinate = 1e6;
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+using figure::isNameCharacter;
+using figure::isNameLetter;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '\''; }
 
 // Reads a line from left to right; every read either consumes what it expects or fails and
 // leaves the position unchanged.
@@ -37,9 +39,9 @@ public:
     std::optional<std::string> name()
     {
         size_t p = pos_;
-        if (p >= s_.size() || !isLetter(s_[p]))
+        if (p >= s_.size() || !isNameLetter(s_[p]))
             return std::nullopt;
-        while (p < s_.size() && isNameChar(s_[p]))
+        while (p < s_.size() && isNameCharacter(s_[p]))
             ++p;
         std::string n(s_.substr(pos_, p - pos_));
         pos_ = p;
@@ -50,9 +52,9 @@ public:
     std::optional<std::string> names()
     {
         size_t p = pos_;
-        while (p < s_.size() && isNameChar(s_[p]))
+        while (p < s_.size() && isNameCharacter(s_[p]))
             ++p;
-        if (p == pos_ || !isLetter(s_[pos_]))
+        if (p == pos_ || !isNameLetter(s_[pos_]))
             return std::nullopt;
         std::string n(s_.substr(pos_, p - pos_));
         pos_ = p;
@@ -93,32 +95,12 @@ private:
 // "Options interdites" list: paths of numbers joined by '-', separated by commas, no blanks.
 bool readOptionPaths(std::string_view text, std::vector<std::string> *paths)
 {
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos)
-            comma = text.size();
-        const std::string_view item = text.substr(start, comma - start);
-        if (item.empty())
-            return false;
-        bool expectDigit = true;
-        for (char c : item) {
-            if (isDigit(c)) {
-                expectDigit = false;
-            } else if (c == '-' && !expectDigit) {
-                expectDigit = true;
-            } else {
-                return false;
-            }
-        }
-        if (expectDigit)
+    for (std::string_view item : figure::splitAtCommas(text)) {
+        if (!figure::isOptionPath(item))
             return false;
         paths->emplace_back(item);
-        start = comma + 1;
-        if (comma == text.size())
-            break;
     }
-    return !paths->empty();
+    return true;
 }
 
 std::optional<Statement> readStatement(std::string_view body, bool indented, std::string *reason)
@@ -305,68 +287,16 @@ std::optional<Statement> readStatement(std::string_view body, bool indented, std
 
 } // namespace
 
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> splitWords(std::string_view text)
 {
     std::vector<std::string> words;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos)
-            comma = text.size();
-        const std::string_view w = trimBlanks(text.substr(start, comma - start));
-        if (!w.empty())
+    for (std::string_view item : figure::splitAtCommas(text))
+        if (const std::string_view w = trimBlanks(item); !w.empty())
             words.emplace_back(w);
-        start = comma + 1;
-    }
     return words;
 }
 
-bool isValidName(std::string_view name)
-{
-    if (name.empty() || !isLetter(name.front()))
-        return false;
-    for (char c : name)
-        if (!isNameChar(c))
-            return false;
-    return true;
-}
-
-std::optional<double> readNumber(std::string_view text)
-{
-    size_t p = 0;
-    if (p < text.size() && text[p] == '-')
-        ++p;
-    const size_t intStart = p;
-    while (p < text.size() && isDigit(text[p]))
-        ++p;
-    if (p == intStart)
-        return std::nullopt;
-    if (p < text.size() && text[p] == '.') {
-        ++p;
-        const size_t fracStart = p;
-        while (p < text.size() && isDigit(text[p]))
-            ++p;
-        if (p == fracStart)
-            return std::nullopt;
-    }
-    if (p != text.size() || text.size() > 64)
-        return std::nullopt;
-    const std::string copy(text);
-    char *end = nullptr;
-    const double v = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> readNumber(std::string_view text) { return figure::readStrictNumber(text); }
 
 std::optional<Statement> readSpaceLine(std::string_view line, int lineNumber, std::string *reason)
 {
@@ -403,19 +333,7 @@ std::optional<Statement> readSpaceLine(std::string_view line, int lineNumber, st
 SpaceText readSpaceText(std::string_view text)
 {
     SpaceText out;
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t lf = text.find('\n', start);
-        std::string_view l =
-            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
-        if (!l.empty() && l.back() == '\r')
-            l.remove_suffix(1);
-        lines.push_back(l);
-        if (lf == std::string_view::npos)
-            break;
-        start = lf + 1;
-    }
+    const std::vector<std::string_view> lines = figure::splitLines(text);
 
     bool ended = false;
     for (size_t i = 0; i < lines.size(); ++i) {

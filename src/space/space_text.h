@@ -3,6 +3,10 @@
 // SpaceDiagnostic (line number, the line, why) and reading goes on with the next line.
 #pragma once
 
+#include "figure/diagnostics.h"
+#include "figure/names.h"
+#include "figure/text_lines.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +14,8 @@
 
 namespace pytha::space {
 
-struct SpaceDiagnostic {
-    int line = 0;       // 1-based line number in the figure text; 0 for a run-time line
-    std::string text;   // the line as given
-    std::string reason; // why it was not taken
-};
+// The plane figure's diagnostic: line number (0 for a run-time line), the line, why.
+using SpaceDiagnostic = figure::Diagnostic;
 
 enum class StatementKind {
     Header,           // "Figure GE0"
@@ -62,11 +63,11 @@ SpaceText readSpaceText(std::string_view text);
 // `lineNumber` is copied into the statement.
 std::optional<Statement> readSpaceLine(std::string_view line, int lineNumber, std::string *reason);
 
-// Helpers of the language, shared by the run-time lines.
-bool isValidName(std::string_view name);
+// Helpers of the language, shared by the run-time lines. Names are those of the plane language.
+using figure::isValidName;
+using figure::trimBlanks;
 // An optional minus sign, digits, an optional point followed by digits; nothing else.
 std::optional<double> readNumber(std::string_view text);
-std::string_view trimBlanks(std::string_view text);
 // Splits a comma-separated list, each item trimmed, empty items dropped.
 std::vector<std::string> splitWords(std::string_view text);
 
