@@ -4,6 +4,7 @@
 #include "lesson_controls.h"
 #include "figure_factory.h"
 #include "text/two_decimals.h"
+#include "screen_reader.h"
 
 #include <QPushButton>
 
@@ -68,6 +69,25 @@ pyth1::pyth1(QWidget *parent) : LessonForm(QStringLiteral("pyth1"), QStringLiter
         GP0Ctl[i] = makePlaneFigure(QStringLiteral("pyth1-%1").arg(i + 1), name, kFigurePlace);
         addFigure(GP0Ctl[i], kFigurePlace);
     }
+
+    // What a screen reader says: the button's caption changes with the steps, its description
+    // stays; each cell is named by its column and its row of the table.
+    screen_reader::describe(Command1, {}, QStringLiteral("Teste la figure, puis écrit dans le tableau les longueurs "
+                                                         "mesurées et leurs carrés"));
+    screen_reader::describe(Command2, {}, QStringLiteral("Recommence la leçon depuis le début"));
+    screen_reader::describe(Command3, {}, QStringLiteral("Termine la leçon et revient au sommaire"));
+    for (int column = 0; column < 6; ++column) {
+        const QString header = QString::fromUtf8(kColumns[column].header).trimmed();
+        for (int row = 0; row < kRows; ++row)
+            screen_reader::describe(Text[column][row],
+                                    row == 0 ? QStringLiteral("Titre de colonne %1").arg(header)
+                                             : QStringLiteral("%1, ligne %2 du tableau").arg(header).arg(row),
+                                    QStringLiteral("Tableau des longueurs des côtés et de leurs carrés"));
+    }
+    for (int i = 0; i < 4; ++i)
+        screen_reader::describeFigure(GP0Ctl[i], QStringLiteral("Figure %1").arg(i + 1));
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
+    screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, &pyth1::command1Click);
     connect(Command2, &QPushButton::clicked, this, [this] { refaire(); });

@@ -3,6 +3,7 @@
 #include "figure_control.h"
 #include "lesson_controls.h"
 #include "figure_factory.h"
+#include "screen_reader.h"
 
 #include <QPushButton>
 #include <QThread>
@@ -42,6 +43,12 @@ pyth3::pyth3(QWidget *parent) : LessonForm(QStringLiteral("pyth3"), QStringLiter
 
     GP0Ctl2 = makePlaneFigure(QStringLiteral("pyth3"), QStringLiteral("GP0Ctl2"), kFigurePlace);
     addFigure(GP0Ctl2, kFigurePlace);
+
+    screen_reader::describe(Command1, {}, QStringLiteral("Montre l'étape suivante de la démonstration ; la "
+                                                         "dernière mène à l'énoncé du théorème"));
+    screen_reader::describeFigure(GP0Ctl2, QStringLiteral("Figure"));
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
+    screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, &pyth3::command1Click);
 }

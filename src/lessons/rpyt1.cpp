@@ -3,6 +3,7 @@
 #include "figure_control.h"
 #include "lesson_controls.h"
 #include "figure_factory.h"
+#include "screen_reader.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -127,6 +128,22 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
 
     GP0Ctl1 = makePlaneFigure(QStringLiteral("rpyt1"), QStringLiteral("GP0Ctl1"), kFigurePlace);
     addFigure(GP0Ctl1, kFigurePlace);
+
+    screen_reader::describe(Command1, {}, QStringLiteral("Recommence la leçon depuis le début"));
+    screen_reader::describe(Command2, {}, QStringLiteral("Passe à l'énoncé de la réciproque"));
+    screen_reader::describe(Text1, QStringLiteral("Consigne"), {});
+    screen_reader::describe(Text2, QStringLiteral("Indication"), QStringLiteral("Le segment que l'on déplace"));
+    const char *const colours[3] = {"rouge", "violet", "bleu"};
+    for (int i = 0; i < 3; ++i) {
+        screen_reader::describe(Text3[i], QStringLiteral("Triangle %1").arg(QLatin1String(colours[i])), {});
+        for (int line = 0; line < 3; ++line)
+            screen_reader::describe(Text4[3 * i + line],
+                                    QStringLiteral("Triangle %1, ligne %2").arg(QLatin1String(colours[i])).arg(line + 1),
+                                    {});
+    }
+    screen_reader::describe(Text4[9], QStringLiteral("Conclusion"), {});
+    screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });
     connect(Command2, &QPushButton::clicked, this, [this] { suite(QStringLiteral("rpyth2")); });

@@ -3,6 +3,7 @@
 #include "figure_control.h"
 #include "lesson_controls.h"
 #include "figure_factory.h"
+#include "screen_reader.h"
 
 #include <QPushButton>
 
@@ -38,6 +39,18 @@ rpyth2::rpyth2(QWidget *parent)
 
     GP0Ctl1 = makePlaneFigure(QStringLiteral("rpyth2"), QStringLiteral("GP0Ctl1"), kFigurePlace);
     addFigure(GP0Ctl1, kFigurePlace);
+
+    screen_reader::describe(Command3, {}, QStringLiteral("Termine la leçon et revient au sommaire"));
+    const char *const measured[7] = {"BC", "BA", "AC", "BA²", "AC²", "BC²", "BA² + AC²"};
+    for (int i = 0; i < 7; ++i)
+        screen_reader::describe(Text1[i], QString::fromUtf8(measured[i]),
+                                QStringLiteral("Mesuré sur la figure, mis à jour à chaque déplacement"));
+    screen_reader::describe(Text2, QStringLiteral("et"), {});
+    for (int i = 0; i < 3; ++i)
+        screen_reader::describe(Text3[i], QStringLiteral("Conclusion, ligne %1").arg(i + 1), {});
+    screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
+    screen_reader::setReadingOrder(this);
 
     connect(Command3, &QPushButton::clicked, this, [this] { suite(); });
     connect(GP0Ctl1, &FigureControl::EventMobileBougeGP, this, &rpyth2::figureMoved);

@@ -1,0 +1,177 @@
+// Keyboard and screen readers in the course's windows: Tab, pressed again and again from the
+// window's first control, reaches every button and answer field that is shown, in reading order
+// (the column at the left from top to bottom, then the figure), and comes round again; Shift+Tab
+// goes the other way. Every control Tab reaches has a name a screen reader can announce, and the
+// buttons and figures a description of what they are for.
+#include "app_setup.h"
+#include "calculator/minical.h"
+#include "course_form.h"
+#include "figure_control.h"
+#include "form_registry.h"
+#include "form_values.h"
+#include "lesson_forms.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+void registerExerciseForms();
+void registerOtherExerciseForms();
+
+namespace {
+
+void letClosedWindowsGo()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The widgets that hold the focus, one after the other, as the pupil presses `key` from the
+// window's first control, until the focus comes back to where it started. Inside a figure, Tab
+// first goes through its free points: the figure counts once.
+QStringList focusRound(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QStringList names;
+    QWidget *start = QApplication::focusWidget();
+    if (!start)
+        return names;
+    names << start->objectName();
+    for (int presses = 0; presses < 400; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now->window() != window)
+            return names << QStringLiteral("<left the window>");
+        if (now == start)
+            return names;
+        if (names.last() != now->objectName())
+            names << now->objectName();
+    }
+    return names << QStringLiteral("<no way round>");
+}
+
+QString accessibleText(QWidget *w, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(which) : QString();
+}
+
+} // namespace
+
+class ReadingOrderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
+    void calculatorTabOrder();
+};
+
+void ReadingOrderTest::initTestCase()
+{
+    setUpApplication(*qApp);
+    registerLessonForms();
+#ifdef PYTHA_HAS_EXERCISES
+    registerExerciseForms();
+#endif
+#ifdef PYTHA_HAS_EXERCISES_OTHERS
+    registerOtherExerciseForms();
+#endif
+    FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
+}
+
+void ReadingOrderTest::cleanup()
+{
+    if (minical *calculator = minical::openCalculator())
+        calculator->close();
+    resetFormRegistry();
+    letClosedWindowsGo();
+    clearAllFormValues();
+    registerShellForms();
+    registerLessonForms();
+#ifdef PYTHA_HAS_EXERCISES
+    registerExerciseForms();
+#endif
+#ifdef PYTHA_HAS_EXERCISES_OTHERS
+    registerOtherExerciseForms();
+#endif
+}
+
+void ReadingOrderTest::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("shown"); // controls the test shows first, as a later step would
+    QTest::addColumn<QStringList>("order");
+
+    // pyth1: the button, the table row by row (row 4 is the pupil's), the lesson text, the figure
+    QStringList table;
+    for (int row = 0; row <= 10; ++row)
+        for (int column = 1; column <= 6; ++column)
+            table << QStringLiteral("Text%1(%2)").arg(column).arg(row);
+    QTest::newRow("pyth1 at the end") << "pyth1" << QStringList{"Command2", "Command3"}
+                                      << (QStringList{"Command2", "Command3", "Command1"} + table
+                                          + QStringList{"RichTextBox1", "GP0Ctl1"});
+    // rpyt1 at its end: the two buttons on the top row, the texts top to bottom, the figure
+    QStringList rows;
+    for (int i = 0; i <= 9; ++i)
+        rows << QStringLiteral("Text4(%1)").arg(i);
+    QTest::newRow("rpyt1 at the end")
+        << "rpyt1" << (QStringList{"Command1", "Command2"} + rows)
+        << (QStringList{"Command1", "Command2", "Text1", "Text2", "Text3(0)", "Text3(1)", "Text3(2)"} + rows
+            + QStringList{"GP0Ctl1"});
+    QTest::newRow("rpyth2 at the end")
+        << "rpyth2" << QStringList{"Command3", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
+                                   "Text1(6)", "Text2", "Text3(0)", "Text3(1)", "Text3(2)"}
+        // "BC² = ..." then "et" then "BA² + AC² = ..." on one line
+        << QStringList{"Command3", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
+                       "Text1(5)", "Text2", "Text1(6)", "Text3(0)", "Text3(1)", "Text3(2)", "GP0Ctl1"};
+}
+
+void ReadingOrderTest::tabFollowsTheReadingOrder()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, order);
+    CourseForm *window = openForm(form);
+    QVERIFY(window);
+    for (const QString &name : shown) {
+        QWidget *w = window->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        w->show();
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *first = window->findChild<QWidget *>(order.first());
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+
+    QCOMPARE(focusRound(window, Qt::Key_Tab), order);
+    // Shift+Tab: the same round the other way
+    QStringList back = order;
+    std::reverse(back.begin() + 1, back.end());
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusRound(window, Qt::Key_Backtab), back);
+
+    for (const QString &name : order) {
+        QWidget *w = window->findChild<QWidget *>(name);
+        QVERIFY2(!accessibleText(w, QAccessible::Name).trimmed().isEmpty() || qobject_cast<QPushButton *>(w),
+                 qPrintable(name + " has no name"));
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<FigureControl *>(w))
+            QVERIFY2(!accessibleText(w, QAccessible::Description).isEmpty(), qPrintable(name + " has no description"));
+    }
+}
+
+// The calculator beside the exercises: from the number to the two operations, "Effacer", and back.
+void ReadingOrderTest::calculatorTabOrder()
+{
+    minical *calculator = minical::showCalculator();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
+    QCOMPARE(focusRound(calculator, Qt::Key_Tab), (QStringList{"Text1", "Command1", "Command2", "Command3"}));
+}
+
+QTEST_MAIN(ReadingOrderTest)
+#include "reading_order_test.moc"
