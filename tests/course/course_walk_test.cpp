@@ -169,6 +169,23 @@ const QList<Item> &items()
 
 bool isExercise(const QString &form) { return form.startsWith("ex"); }
 
+// With PYTHA_WALK_PICTURES set to a folder, the walk also keeps pictures of what the pupil sees
+// at a few moments (the README's pictures): the window drawn by the program itself, offscreen.
+void keepPicture(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PYTHA_WALK_PICTURES");
+    if (folder.isEmpty() || !window)
+        return;
+    letClosedWindowsGo();
+    const QString file = folder + "/" + name + ".png";
+    if (!window->grab().save(file))
+        qWarning("could not write %s", qPrintable(file));
+}
+
+// The moments kept: the table of contents, the statement lesson and the first exercise at
+// their last step.
+const QStringList kPictured{"pyth2", "ex11"};
+
 } // namespace
 
 class CourseWalkTest : public QObject {
@@ -202,6 +219,7 @@ void CourseWalkTest::initTestCase()
     QWidget *toc = openedForm(kTableOfContents);
     QVERIFY(toc);
     QVERIFY(QTest::qWaitForWindowExposed(toc));
+    keepPicture(toc, "sommaire");
 }
 
 void CourseWalkTest::startShowsOnlyTheTableOfContents()
@@ -263,6 +281,8 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
     CourseForm *last = item.play(window);
     if (QTest::currentTestFailed())
         return;
+    if (kPictured.contains(form))
+        keepPicture(last, form + "-fin");
 
     // the messages, exactly as the lesson's text has them, with their title and placement
     QCOMPARE(textsShownBy(form), item.messages);
