@@ -1,9 +1,13 @@
 #include "screen_reader.h"
 
+#include "text_box.h"
+
 #include <QList>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 
 namespace screen_reader {
 
@@ -28,6 +32,67 @@ bool isFigure(const QWidget *w)
     return w->objectName().startsWith(QLatin1String("GP0Ctl")) || w->objectName().startsWith(QLatin1String("GE0Ctl"));
 }
 } // namespace
+
+void nameBlanksByTheirLine(QWidget *window)
+{
+    // the window's boxes, line by line (one line: one top), from left to right
+    std::map<int, QList<TextBox *>> lines;
+    for (TextBox *box : window->findChildren<TextBox *>(QString(), Qt::FindDirectChildrenOnly))
+        lines[box->y()] << box;
+    for (auto &[top, boxes] : lines) {
+        std::sort(boxes.begin(), boxes.end(), [](const TextBox *a, const TextBox *b) { return a->x() < b->x(); });
+        QStringList words;
+        QList<TextBox *> blanks;
+        for (TextBox *box : boxes) {
+            if (box->isFixed()) {
+                const QString text = box->text().simplified();
+                if (!text.isEmpty())
+                    words << text;
+            } else {
+                words << QStringLiteral("…");
+                blanks << box;
+            }
+        }
+        const bool wordless = words.size() == blanks.size();
+        const QString line = wordless ? QStringLiteral("Case à compléter")
+                                      : words.join(QLatin1Char(' ')).replace(QStringLiteral(" ²"), QStringLiteral("²"));
+        for (qsizetype i = 0; i < blanks.size(); ++i) {
+            if (!blanks[i]->accessibleName().isEmpty())
+                continue;
+            blanks[i]->setAccessibleName(blanks.size() == 1
+                                             ? line
+                                             : QStringLiteral("%1, case %2 sur %3").arg(line).arg(i + 1).arg(blanks.size()));
+            blanks[i]->setAccessibleDescription(QStringLiteral("Case à compléter"));
+        }
+    }
+}
+
+void describeButtonsByCaption(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->accessibleDescription().isEmpty())
+            continue;
+        const QString caption = button->text().simplified().toUpper();
+        QString what;
+        if (caption == QLatin1String("SUITE"))
+            what = QStringLiteral("Termine et revient au sommaire");
+        else if (caption == QLatin1String("REFAIRE"))
+            what = QStringLiteral("Recommence avec la figure de départ");
+        else if (caption == QLatin1String("UN AUTRE"))
+            what = QStringLiteral("Montre un autre triangle");
+        else if (caption.startsWith(QLatin1String("CONSTRUIRE")))
+            what = QStringLiteral("Teste la construction faite sur la figure");
+        else if (caption.contains(QLatin1String("TESTER")) || caption.contains(QLatin1String("VERIFIER"))
+                 || caption.contains(QStringLiteral("VÉRIFIER")))
+            what = QStringLiteral("Vérifie les cases remplies ; une case fausse revient à ?");
+        else if (caption.contains(QLatin1String("CALCULATRICE")))
+            what = QStringLiteral("Ouvre la mini-calculatrice : carré et racine carrée");
+        else if (caption.contains(QLatin1String("DE FACE")) || caption.contains(QLatin1String("FIGURE INITIALE")))
+            what = QStringLiteral("Tourne la figure dans l'espace");
+        if (!what.isEmpty())
+            button->setAccessibleDescription(what);
+    }
+}
 
 void setReadingOrder(QWidget *window)
 {

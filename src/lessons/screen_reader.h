@@ -18,6 +18,16 @@ void describe(QWidget *control, const QString &name, const QString &description)
 // the keyboard.
 void describeFigure(QWidget *figure, const QString &name);
 
+// Names every box the pupil types into after its line: the line's fixed texts, with "…" for
+// each box to fill, and which of the line's boxes it is ("Le triangle ABC est rectangle en …";
+// "…² = …² + …², case 2 sur 3"; "Case à compléter" on a line without fixed text). A box that
+// already has a name keeps it.
+void nameBlanksByTheirLine(QWidget *window);
+
+// Describes each button by what it does, from its caption ("SUITE", "REFAIRE", the check
+// buttons, the calculator's...). A button that already has a description keeps it.
+void describeButtonsByCaption(QWidget *window);
+
 // Puts the window's controls that Tab reaches in reading order: those at the left of the
 // figures from top to bottom (from left to right on one row), then the figures, from left to
 // right. Figures are the controls named GP0Ctl... and GE0Ctl...

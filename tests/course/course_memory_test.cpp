@@ -21,6 +21,7 @@
 #include <QPixmapCache>
 #include <QtTest>
 
+#include <cstddef>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,7 +32,8 @@
 #endif
 #endif
 #ifdef PYTHA_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's allocator (its header is not installed with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 void registerExerciseForms();
