@@ -2,7 +2,8 @@
 # What the pupil waits for, measured side by side in one run on a Release build, against the
 # course's targets: every window's opening (BM_OpenWindow/<form>, at most 30 ms), the table of
 # contents painted after the program starts (at most 300 ms, from outside, under Xvfb) and the
-# peak memory after opening every form once (at most 120 MB). Prints a Markdown table.
+# program's peak memory after every form opened once from its menu (at most 120 MB, also from
+# outside). Prints a Markdown table and fails when a figure misses its target.
 #
 #   bench/course_figures.sh [build folder]      (default: build/release)
 #
@@ -37,22 +38,20 @@ sys.exit(1 if bad else 0)
 PY
 rm -f "$json"
 
-startup=$(cd "$root/resources/lessons" && xvfb-run -a -s "$screen" "$timer" "$program" 20 2>/dev/null | tail -n 1)
+out=$(cd "$root/resources/lessons" && xvfb-run -a -s "$screen" "$timer" --every-form "$program" 20 2>/dev/null)
+startup=$(tail -n 1 <<<"$out")
 median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$startup")
 worst=$(sed -n 's/.*worst \([0-9.]*\) ms.*/\1/p' <<<"$startup")
 peak=$(sed -n 's/.*peak memory at most \([0-9.]*\) MB.*/\1/p' <<<"$startup")
-echo "| Sommaire affiché après le démarrage (médiane de 20, pire) | ≤ 300 ms | ${median:-?} ms, pire ${worst:-?} ms |"
-echo "| Mémoire de pointe au sommaire | — | ${peak:-?} Mo |"
+every=$(sed -n 's/^every form: 15 windows .*peak memory then \([0-9.]*\) MB.*/\1/p' <<<"$out")
+echo "| Sommaire dessiné après le démarrage (médiane de 20 essais, pire essai) | ≤ 300 ms | ${median:-?} ms, pire ${worst:-?} ms |"
+echo "| Mémoire de pointe du programme au sommaire | — | ${peak:-?} Mo |"
+echo "| Mémoire de pointe du programme après chaque fenêtre ouverte une fois par le menu | ≤ 120 Mo | ${every:-?} Mo |"
 awk -v w="${worst:-1e9}" 'BEGIN { exit !(w <= 300) }' || fail=1
+awk -v m="${every:-1e9}" 'BEGIN { exit !(m <= 120) }' || fail=1
 
-for platform in offscreen xcb; do
-  if [ $platform = xcb ]; then
-    line=$(cd "$root/resources/lessons" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "$screen" "$memory" peakMemoryAfterEveryFormOnce 2>&1 | grep 'peak memory')
-  else
-    line=$(cd "$root/resources/lessons" && QT_QPA_PLATFORM=offscreen "$memory" peakMemoryAfterEveryFormOnce 2>&1 | grep 'peak memory')
-  fi
-  mb=$(sed -n 's/.*once: \([0-9.]*\) MB.*/\1/p' <<<"$line")
-  echo "| Mémoire de pointe après chaque fenêtre ouverte une fois ($platform) | ≤ 120 Mo | ${mb:-?} Mo |"
-  awk -v m="${mb:-1e9}" 'BEGIN { exit !(m <= 120) }' || fail=1
-done
+line=$(cd "$root/resources/lessons" && QT_QPA_PLATFORM=offscreen "$memory" peakMemoryAfterEveryFormOnce 2>&1 | grep 'peak memory')
+mb=$(sed -n 's/.*once: \([0-9.]*\) MB.*/\1/p' <<<"$line")
+echo "| Même mesure dans le test de mémoire, hors écran (avec la calculatrice et « A propos ») | ≤ 120 Mo | ${mb:-?} Mo |"
+awk -v m="${mb:-1e9}" 'BEGIN { exit !(m <= 120) }' || fail=1
 exit $fail

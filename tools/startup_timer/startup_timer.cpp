@@ -12,8 +12,14 @@
 // one flat colour or the root's two-colour weave). The time from the start of the child to that
 // moment is the figure; the child's peak memory (VmHWM) is read then, and the child is ended.
 // It prints one line per run and a summary with the median and the worst run.
+//
+// With --every-form, the last run then goes through the whole menu as a pupil would from the
+// keyboard (Alt, the arrows, Enter): each item opens its window, which is closed by its close
+// box (the window manager's WM_DELETE_WINDOW) once it is painted, back to the table of
+// contents; the program's peak memory after every form has been opened once is printed then.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +44,8 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double milliseconds = -1;
     long peakKb = -1;
+    long everyFormKb = -1; // after the tour of the menu
+    int formsOpened = 0;
 };
 
 long peakMemoryKb(pid_t pid)
@@ -65,9 +73,10 @@ bool isTableOfContents(Display *display, Window window)
 
 int ignoreErrors(Display *, XErrorEvent *) { return 0; } // a window may go away while sampled
 
-// Whether the window shows its picture: the samples of a 16 x 16 grid over its area hold at
-// least eight different colours.
-bool painted(Display *display, Window window)
+// Whether the window shows its content: the samples of a 64 x 64 grid over its area hold at
+// least `colours` different colours (eight for the picture of the table of contents; a lesson
+// window, grey and white with its controls, has fewer).
+bool painted(Display *display, Window window, std::size_t wanted = 8)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
@@ -76,14 +85,155 @@ bool painted(Display *display, Window window)
     if (!image)
         return false;
     std::set<unsigned long> colours;
-    for (int i = 1; i <= 16; ++i)
-        for (int j = 1; j <= 16; ++j)
-            colours.insert(XGetPixel(image, attributes.width * i / 17, attributes.height * j / 17));
+    for (int i = 1; i <= 64; ++i)
+        for (int j = 1; j <= 64; ++j)
+            colours.insert(XGetPixel(image, attributes.width * i / 65, attributes.height * j / 65));
     XDestroyImage(image);
-    return colours.size() >= 8;
+    return colours.size() >= wanted;
 }
 
-Run runOnce(Display *display, const char *program, const char *folder)
+
+// The top-level windows the program has mapped, by name, as the X server reports them.
+struct Screen {
+    Display *display;
+    std::vector<Window> mapped;
+
+    void take(const XEvent &event)
+    {
+        if (event.type == MapNotify && !event.xmap.override_redirect)
+            mapped.push_back(event.xmap.window);
+        if (event.type == UnmapNotify || event.type == DestroyNotify) {
+            const Window w = event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window;
+            mapped.erase(std::remove(mapped.begin(), mapped.end(), w), mapped.end());
+        }
+    }
+    void pump()
+    {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            take(event);
+        }
+    }
+    std::string nameOf(Window window) const
+    {
+        XTextProperty title;
+        if (!XGetWMName(display, window, &title) || !title.value)
+            return {};
+        std::string name(reinterpret_cast<const char *>(title.value), title.nitems);
+        XFree(title.value);
+        return name;
+    }
+    // A mapped window whose title starts with `prefix` (or, with `other`, does not), painted.
+    Window waitFor(const std::string &prefix, bool other, int seconds = 10)
+    {
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(seconds);
+        while (Clock::now() < giveUp) {
+            pump();
+            for (Window w : mapped) {
+                const std::string name = nameOf(w);
+                const bool starts = name.rfind(prefix, 0) == 0;
+                if (!name.empty() && starts != other && name != "Pythagore" && painted(display, w, other ? 3 : 8))
+                    return w;
+            }
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 2);
+        }
+        return 0;
+    }
+};
+
+void sendKey(Display *display, Window window, KeySym key)
+{
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.subwindow = None;
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, key);
+        event.xkey.state = 0;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XFlush(display);
+    usleep(40000);
+}
+
+void closeBox(Display *display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// The menu of the table of contents: how many items each drop-down menu holds, left to right.
+constexpr int kMenuItems[] = {6, 5, 4};
+
+// Every item of the menu opened in turn from the keyboard and its window closed again; returns
+// the number of windows opened.
+int everyForm(Display *display)
+{
+    Screen screen{display, {}};
+    const Window root = DefaultRootWindow(display);
+    // the windows already mapped (the table of contents)
+    Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                !attributes.override_redirect)
+                screen.mapped.push_back(children[i]);
+        }
+        XFree(children);
+    }
+    int opened = 0;
+    for (int menu = 0; menu < 3; ++menu) {
+        for (int item = 0; item < kMenuItems[menu]; ++item) {
+            const Window toc = screen.waitFor("SOMMAIRE", false);
+            if (!toc)
+                return opened;
+            XSetInputFocus(display, toc, RevertToParent, CurrentTime);
+            XFlush(display);
+            usleep(80000);
+            sendKey(display, toc, XK_Alt_L);
+            for (int i = 0; i < menu; ++i)
+                sendKey(display, toc, XK_Right);
+            sendKey(display, toc, XK_Down);
+            for (int i = 0; i < item; ++i)
+                sendKey(display, toc, XK_Down);
+            sendKey(display, toc, XK_Return);
+            const Window lesson = screen.waitFor("SOMMAIRE", true);
+            if (!lesson) {
+                if (std::getenv("STARTUP_TIMER_VERBOSE"))
+                    for (Window w : screen.mapped)
+                        std::fprintf(stderr, "still mapped: %lx %s\n", w, screen.nameOf(w).c_str());
+                return opened;
+            }
+            std::printf("  %s\n", screen.nameOf(lesson).c_str());
+            ++opened;
+            closeBox(display, lesson);
+            const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+            while (Clock::now() < giveUp &&
+                   std::find(screen.mapped.begin(), screen.mapped.end(), lesson) != screen.mapped.end()) {
+                screen.pump();
+                usleep(2000);
+            }
+        }
+    }
+    return opened;
+}
+
+Run runOnce(Display *display, const char *program, const char *folder, bool tour)
 {
     Run run;
     const Window root = DefaultRootWindow(display);
@@ -113,6 +263,12 @@ Run runOnce(Display *display, const char *program, const char *folder)
         if (toc && painted(display, toc)) {
             run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             run.peakKb = peakMemoryKb(child);
+            if (tour) {
+                XSelectInput(display, root, SubstructureNotifyMask);
+                const int opened = everyForm(display);
+                run.everyFormKb = peakMemoryKb(child);
+                run.formsOpened = opened;
+            }
             break;
         }
         int status = 0;
@@ -135,8 +291,14 @@ Run runOnce(Display *display, const char *program, const char *folder)
 
 int main(int argc, char **argv)
 {
+    bool tour = false;
+    if (argc > 1 && std::strcmp(argv[1], "--every-form") == 0) {
+        tour = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <program> [runs] [working folder]\n", argv[0]);
+        std::fprintf(stderr, "usage: startup_timer [--every-form] <program> [runs] [working folder]\n");
         return 2;
     }
     char program[PATH_MAX];
@@ -155,13 +317,19 @@ int main(int argc, char **argv)
     std::vector<double> times;
     long worstPeak = 0;
     for (int i = 1; i <= runs; ++i) {
-        const Run run = runOnce(display, program, folder);
+        const Run run = runOnce(display, program, folder, tour && i == runs);
         if (run.milliseconds < 0) {
             std::fprintf(stderr, "run %d: the table of contents was not painted\n", i);
             return 1;
         }
         std::printf("run %d: table of contents painted after %.1f ms, peak memory %.1f MB\n", i, run.milliseconds,
                     run.peakKb / 1024.0);
+        if (tour && i == runs) {
+            std::printf("every form: %d windows opened from the menu, peak memory then %.1f MB\n", run.formsOpened,
+                        run.everyFormKb / 1024.0);
+            if (run.formsOpened != 15)
+                return 1;
+        }
         times.push_back(run.milliseconds);
         worstPeak = std::max(worstPeak, run.peakKb);
     }
