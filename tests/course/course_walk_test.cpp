@@ -84,6 +84,17 @@ int livingWindows(const QString &form)
     return n;
 }
 
+// Every window of the course still alive, shown or hidden.
+QStringList livingCourseWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<CourseForm *>(w))
+            names << c->formName();
+    names.sort();
+    return names;
+}
+
 QStringList sorted(QStringList names)
 {
     names.sort();
@@ -325,7 +336,7 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
     // back at the table of contents, nothing left behind
     QCOMPARE(livingWindows(form), 0);
     QCOMPARE(visibleWindows(), sorted(calculator + QStringList{"sommaire"}));
-    QCOMPARE(livingWindows(kTableOfContents), 1);
+    QCOMPARE(livingCourseWindows(), QStringList{"sommaire"}); // no hidden window left alive either
 }
 
 // "REFAIRE" of ex13 opens ex11, the table of contents stays open behind it, and the pupil may
