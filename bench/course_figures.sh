@@ -22,21 +22,12 @@ fail=0
 echo "| Mesure | Cible | Résultat |"
 echo "|---|---|---|"
 
-json=$(mktemp)
-QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter='BM_OpenWindow' --benchmark_format=json \
-  --benchmark_min_time=0.2 >"$json" 2>/dev/null
-python3 - "$json" <<'PY' || fail=1
-import json, sys
-data = json.load(open(sys.argv[1]))
-bad = False
-for b in data["benchmarks"]:
-    ms = b["real_time"] if b.get("time_unit") == "ms" else b["real_time"] / 1e6
-    ok = ms <= 30
-    bad |= not ok
-    print(f"| `{b['name']}` | ≤ 30 ms | {ms:.1f} ms{'' if ok else ' **(dépassé)**'} |")
-sys.exit(1 if bad else 0)
-PY
-rm -f "$json"
+while read -r name ms; do
+  ok=$(awk -v t="$ms" 'BEGIN { print (t <= 30) ? 1 : 0 }')
+  [ "$ok" = 1 ] || fail=1
+  echo "| \`$name\` | ≤ 30 ms | $ms ms$([ "$ok" = 1 ] || echo ' **(dépassé)**') |"
+done < <(QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter='BM_OpenWindow' --benchmark_min_time=0.2 2>/dev/null |
+           awk '$1 ~ /^BM_OpenWindow\// && $3 == "ms" { printf "%s %.1f\n", $1, $2 }')
 
 out=$(cd "$root/resources/lessons" && xvfb-run -a -s "$screen" "$timer" --every-form "$program" 20 2>/dev/null)
 startup=$(tail -n 1 <<<"$out")
