@@ -1,5 +1,7 @@
 #include "tool_catalogue.h"
 
+#include "figure/option_paths.h"
+
 const std::vector<ToolEntry> &toolCatalogue()
 {
     static const std::vector<ToolEntry> tools = {
@@ -59,14 +61,7 @@ const ToolEntry *toolEntry(ToolId id)
 
 bool isWithheld(const QString &path, const std::vector<std::string> &withheld)
 {
-    for (const std::string &w : withheld) {
-        const QString option = QString::fromStdString(w).trimmed();
-        if (option.isEmpty())
-            continue;
-        if (path == option || path.startsWith(option + QLatin1Char('-')))
-            return true;
-    }
-    return false;
+    return pytha::figure::isOptionWithheld(path.toStdString(), withheld);
 }
 
 QStringList visibleToolPaths(const std::vector<std::string> &withheld)
