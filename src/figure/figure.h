@@ -93,6 +93,11 @@ public:
     bool placePupilPoint(int index, Point target);
     // Removes a pupil's object and everything built on it; false for any other object.
     bool removePupilObject(int index);
+    // Gives a pupil's object (not a segment: its name follows its end points) a new name that
+    // isNameFreeForPupil accepts. Its place, definition, value, dependents and serial (for "Annuler")
+    // stay; a segment named by its end points, "[AB]" or "[BA]", built on a renamed point A becomes
+    // "[XB]" or "[BX]". False, with the reason in `error`, for any other object or name.
+    bool renamePupilObject(int index, std::string_view name, std::string *error = nullptr);
     // "Annuler la dernière construction": removes the pupil's last object. False when there is none.
     bool undoLastPupilObject();
     // Whether `name` may be given to a new object of the pupil's.

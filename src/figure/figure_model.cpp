@@ -190,6 +190,17 @@ int FigureModel::removeWithDependents(int index)
     return static_cast<int>(doomed.size());
 }
 
+bool FigureModel::rename(int index, std::string name)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= objects_.size() || name.empty() || find(name) >= 0)
+        return false;
+    Object &o = objects_[static_cast<std::size_t>(index)];
+    names_.erase(o.name);
+    o.name = std::move(name);
+    names_[o.name] = index;
+    return true;
+}
+
 void FigureModel::reorder(const std::vector<int> &newOrder)
 {
     std::vector<int> newIndex(objects_.size(), -1);

@@ -35,6 +35,10 @@ public:
     // Indices of `index` and of every object that depends on it, directly or not, in order.
     std::vector<int> dependents(int index) const;
 
+    // Gives the object another name; its place, definition, dependents and serial stay. False when
+    // the index is out of range or the name is empty or taken (a segment also in the other order).
+    bool rename(int index, std::string name);
+
     long nextSerial() { return ++serial_; }
 
 private:

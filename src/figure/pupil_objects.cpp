@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pytha::figure {
 
@@ -90,6 +92,57 @@ bool Figure::removePupilObject(int index)
     // Objects of the figure text never depend on the pupil's, so only the pupil's and the lessons'
     // own later objects (a segment drawn after a test) go with it.
     model_.removeWithDependents(index);
+    return true;
+}
+
+bool Figure::renamePupilObject(int index, std::string_view name, std::string *error)
+{
+    auto fail = [&](std::string reason) {
+        if (error)
+            *error = std::move(reason);
+        return false;
+    };
+    if (index < 0 || static_cast<std::size_t>(index) >= objects().size())
+        return fail("no such object");
+    const Object &target = objects()[static_cast<std::size_t>(index)];
+    if (target.origin != Origin::PupilTool)
+        return fail(quoted(target.name) + " is not an object of the pupil's");
+    if (target.kind == Kind::Segment)
+        return fail("a segment is named by its end points");
+    if (target.name == name)
+        return true;
+    if (!isNameFreeForPupil(name))
+        return fail("the name \"" + std::string(name) + "\" cannot be given");
+    const std::string oldName = target.name;
+    // The segments named by their end points that follow the new name, and their new names.
+    std::vector<std::pair<int, std::string>> segments;
+    for (int i : model_.dependents(index)) {
+        const Object &o = objects()[static_cast<std::size_t>(i)];
+        if (o.definition.construction != Construction::SegmentThrough || o.definition.parents.size() != 2)
+            continue;
+        const int p0 = o.definition.parents[0], p1 = o.definition.parents[1];
+        if (p0 != index && p1 != index)
+            continue;
+        const std::string &n0 = objects()[static_cast<std::size_t>(p0)].name;
+        const std::string &n1 = objects()[static_cast<std::size_t>(p1)].name;
+        auto renamed = [&](int p, const std::string &n) { return p == index ? std::string(name) : n; };
+        std::string newName;
+        if (o.name == "[" + n0 + n1 + "]")
+            newName = "[" + renamed(p0, n0) + renamed(p1, n1) + "]";
+        else if (o.name == "[" + n1 + n0 + "]")
+            newName = "[" + renamed(p1, n1) + renamed(p0, n0) + "]";
+        else
+            continue;
+        if (model_.find(newName) >= 0)
+            return fail("the segment " + quoted(newName) + " exists already");
+        segments.emplace_back(i, std::move(newName));
+    }
+    if (!model_.rename(index, std::string(name)))
+        return fail("the name \"" + std::string(name) + "\" cannot be given");
+    for (auto &[i, newName] : segments)
+        model_.rename(i, std::move(newName));
+    if (movedName_ == oldName)
+        movedName_ = std::string(name);
     return true;
 }
 

@@ -178,6 +178,128 @@ private slots:
         QVERIFY(inDependencyOrder(f));
     }
 
+    void renameKeepsWhatIsBuiltOnIt()
+    {
+        Figure f(readFigureFile("ex11"));
+        const int c = f.definePupilObject("C point libre");
+        QVERIFY(f.setStartParameters(c, 1, 3));
+        QVERIFY(f.definePupilObject("Segment [CA]") >= 0);
+        QVERIFY(f.definePupilObject("c1 cercle de centre C passant par B") >= 0);
+        QVERIFY(f.definePupilObject("l1 longueur du segment [AC] (unité de longueur Uoxy)") >= 0);
+        QVERIFY(f.moveFreePoint(c, {2, 3}).moved);
+        std::vector<std::string> names;
+        std::vector<long> serials;
+        for (const Object &o : f.objects()) {
+            names.push_back(o.name);
+            serials.push_back(o.serial);
+        }
+        const int segment = f.find("[CA]");
+
+        std::string error;
+        QVERIFY2(f.renamePupilObject(c, "S", &error), error.c_str());
+        QCOMPARE(f.find("S"), c);
+        QVERIFY(f.find("C") < 0);
+        QCOMPARE(f.objects()[static_cast<std::size_t>(c)].origin, Origin::PupilTool);
+        QVERIFY(near(pointOf(f, "S"), {2, 3}));
+        QCOMPARE(f.movedObjectName(), std::string("S"));
+        // The segment follows, in its own order, and is found in both orders; nothing else changes.
+        QCOMPARE(f.find("[SA]"), segment);
+        QCOMPARE(f.find("[AS]"), segment);
+        QVERIFY(f.find("[CA]") < 0 && f.find("[AC]") < 0);
+        QCOMPARE(f.objects()[static_cast<std::size_t>(segment)].name, std::string("[SA]"));
+        names[static_cast<std::size_t>(c)] = "S";
+        names[static_cast<std::size_t>(segment)] = "[SA]";
+        QCOMPARE(f.objects().size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            QCOMPARE(f.objects()[i].name, names[i]);
+            QCOMPARE(f.objects()[i].serial, serials[i]);
+        }
+        QCOMPARE(f.objectValue("l1").value_or(-1), std::hypot(1.0, 3.0));
+        QCOMPARE(f.runTest("Teste existence d'un objet S de genre point"), 0);
+        QCOMPARE(f.runTest("Teste existence d'un objet C de genre point"), 51);
+        QCOMPARE(f.runTest("Teste existence d'un objet [AS]"), 0);
+        QCOMPARE(f.runTest("Teste orthogonalité des droites (AB) et (SA)"), 52);
+        QVERIFY(!f.defineObject("b10 longueur du segment [BC] (unité de longueur Uoxy)"));
+        QVERIFY(f.defineObject("b10 longueur du segment [BS] (unité de longueur Uoxy)"));
+        QVERIFY(near(f.objectValue("b10").value_or(-1), std::hypot(5.0, 3.0)));
+        // The renamed point still moves its dependents.
+        QVERIFY(f.moveFreePoint(c, {1, 0}).moved);
+        QVERIFY(near(f.objectValue("l1").value_or(-1), 0));
+        QCOMPARE(f.runTest("Teste orthogonalité des droites (AB) et (SB)"), 52);
+        QVERIFY(inDependencyOrder(f));
+
+        // Annuler still takes the newest construction first: l1, then c1, [SA], and S last.
+        QVERIFY(f.undoLastPupilObject());
+        QVERIFY(f.find("l1") < 0 && f.find("c1") >= 0 && f.find("S") >= 0);
+        QVERIFY(f.undoLastPupilObject());
+        QVERIFY(f.find("c1") < 0 && f.find("[SA]") >= 0);
+        QVERIFY(f.undoLastPupilObject());
+        QVERIFY(f.find("[SA]") < 0 && f.find("S") >= 0);
+        QVERIFY(f.undoLastPupilObject());
+        QVERIFY(f.find("S") < 0 && f.find("b10") < 0);
+        QVERIFY(!f.undoLastPupilObject());
+    }
+
+    void renameRefused_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a point of the figure text") << "A" << "S";
+        QTest::newRow("a segment of the pupil's") << "[CA]" << "[SA]";
+        QTest::newRow("taken") << "C" << "B";
+        QTest::newRow("taken by the pupil") << "C" << "c1";
+        QTest::newRow("a lesson's name") << "C" << "b10";
+        QTest::newRow("forbidden") << "C" << "u1";
+        QTest::newRow("the component's") << "C" << "Roxy";
+        QTest::newRow("not a name") << "C" << "2S";
+        QTest::newRow("empty") << "C" << "";
+        QTest::newRow("a segment's name") << "C" << "[AB]";
+    }
+
+    void renameRefused()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        Figure f(readFigureFile("ex11"));
+        const int c = f.definePupilObject("C point libre");
+        QVERIFY(f.definePupilObject("Segment [CA]") >= 0);
+        QVERIFY(f.definePupilObject("c1 cercle de centre C passant par B") >= 0);
+        std::vector<std::string> names;
+        for (const Object &o : f.objects())
+            names.push_back(o.name);
+        const int index = f.find(object.toStdString());
+        QVERIFY(index >= 0);
+        std::string error;
+        QVERIFY(!f.renamePupilObject(index, name.toStdString(), &error));
+        QVERIFY(!error.empty());
+        QCOMPARE(f.objects().size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i)
+            QCOMPARE(f.objects()[i].name, names[i]);
+        QCOMPARE(f.find("C"), c);
+        QVERIFY(f.find("[AC]") >= 0);
+        QVERIFY(!f.renamePupilObject(-1, "S") && !f.renamePupilObject(static_cast<int>(names.size()), "S"));
+    }
+
+    void renameFollowsSegmentsNamedByTheirPoints()
+    {
+        // Longer names, a segment between two renamed points, and one whose name is not its points'.
+        Figure f(readFigureFile("ex11"));
+        QVERIFY(f.definePupilObject("C point libre") >= 0);
+        QVERIFY(f.definePupilObject("D1 point libre") >= 0);
+        QVERIFY(f.definePupilObject("Segment [CD1]") >= 0);
+        QVERIFY(f.definePupilObject("Segment [BC]") >= 0);
+        QVERIFY(f.renamePupilObject(f.find("C"), "C'"));
+        QVERIFY(f.find("[C'D1]") >= 0 && f.find("[D1C']") >= 0 && f.find("[BC']") >= 0);
+        QVERIFY(f.renamePupilObject(f.find("D1"), "E"));
+        QVERIFY(f.find("[C'E]") >= 0 && f.find("[EC']") >= 0);
+        QVERIFY(f.find("[CD1]") < 0 && f.find("[C'D1]") < 0 && f.find("[BC]") < 0);
+        QCOMPARE(f.runTest("Teste existence d'un objet [EC']"), 0);
+        QCOMPARE(f.runTest("Teste existence d'un objet [CD1]"), 51);
+        // Renaming back gives the first names again.
+        QVERIFY(f.renamePupilObject(f.find("C'"), "C"));
+        QVERIFY(f.find("[CE]") >= 0 && f.find("[BC]") >= 0);
+    }
+
     void proposedNames()
     {
         Figure f(readFigureFile("ex11"));

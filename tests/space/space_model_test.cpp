@@ -109,6 +109,12 @@ private slots:
     void forbiddenOptions_data();
     void forbiddenOptions();
     void longNameRunsSplitQuickly();
+    void longVertexRuns_data();
+    void longVertexRuns();
+    void longVertexRunWithManySplits();
+    void longNames_data();
+    void longNames();
+    void longestNameIsTaken();
     void mangledTextsNeverCrash();
 };
 
@@ -724,6 +730,107 @@ void SpaceModelTest::longNameRunsSplitQuickly()
     QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(int(diagnostics.size()), 1);
     QCOMPARE(diagnostics[0].line, 4);
+}
+
+// The cuboid exercise's text with `line` added after its plane p2; `lineNumber` is that line's number.
+static std::string ex33WithLine(const std::string &line, int *lineNumber)
+{
+    const std::string good = ex33Text();
+    const std::string anchor = "p2 plan (ABC)\r\n";
+    const size_t at = good.find(anchor);
+    if (at == std::string::npos)
+        return {};
+    *lineNumber = 1;
+    for (size_t i = 0; i < at + anchor.size(); ++i)
+        *lineNumber += good[i] == '\n';
+    return good.substr(0, at + anchor.size()) + line + "\r\n" + good.substr(at + anchor.size());
+}
+
+// The line is refused with one diagnostic on it, and the rest of the figure is read as without it.
+static void checkRefusedAlone(const std::string &line)
+{
+    int lineNumber = 0;
+    const std::string text = ex33WithLine(line, &lineNumber);
+    QVERIFY(!text.empty());
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(int(diagnostics.size()), 1);
+    QCOMPARE(diagnostics[0].line, lineNumber);
+    QVERIFY(diagnostics[0].text == line);
+    QVERIFY(!diagnostics[0].reason.empty());
+    const SpaceFigure reference = ex33();
+    QCOMPARE(f.objects().size(), reference.objects().size());
+    QCOMPARE(snapshot(f), snapshot(reference));
+}
+
+void SpaceModelTest::longVertexRuns_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::newRow("4000 times one vertex") << QString(4000, 'A');
+    QTest::newRow("the eight vertices 500 times") << QString("FBAEGCDH").repeated(500);
+    QTest::newRow("an unknown letter at the end") << QString(3999, 'A') + "Z";
+    QTest::newRow("an unknown letter at the start") << "Z" + QString(3999, 'A');
+    QTest::newRow("one letter past the limit") << QString("FBAEGCDH").repeated(12) + "FBAEG";
+}
+
+void SpaceModelTest::longVertexRuns()
+{
+    QFETCH(QString, run);
+    checkRefusedAlone("s polyèdre convexe de sommets " + run.toStdString());
+}
+
+void SpaceModelTest::longVertexRunWithManySplits()
+{
+    // With points A, AA and AAA, a run of 4000 letters A can be split in more ways than can be
+    // tried; it is still answered at once, and refused (too many vertices either way).
+    const std::string text = "Figure GE0\r\nA point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
+                             "AA point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
+                             "AAA point de coordonnées (0,1,0) dans le repère Rxyz\r\n"
+                             "s polyèdre convexe de sommets " +
+                             std::string(4000, 'A') + "\r\nFin de la figure";
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(int(diagnostics.size()), 1);
+    QCOMPARE(diagnostics[0].line, 5);
+    QVERIFY(f.find("s") < 0);
+    QVERIFY(f.find("A") >= 0 && f.find("AA") >= 0 && f.find("AAA") >= 0);
+}
+
+void SpaceModelTest::longNames_data()
+{
+    QTest::addColumn<QString>("line");
+    const QString n65 = "X" + QString(64, 'y');
+    QTest::newRow("point") << n65 + " point de coordonnées (0,0,0) dans le repère Rxyz";
+    QTest::newRow("plane") << n65 + " plan (ABC)";
+    QTest::newRow("solid") << n65 + " polyèdre convexe de sommets FBAEGCDH";
+    QTest::newRow("stored view") << n65 + " (touche 5) vue mémorisée";
+    QTest::newRow("4000 letters") << "P" + QString(3999, 'p') + " point de coordonnées (0,0,0) dans le repère Rxyz";
+    QTest::newRow("segment end") << "Segment [A" + n65 + "]";
+}
+
+void SpaceModelTest::longNames()
+{
+    QFETCH(QString, line);
+    checkRefusedAlone(line.toStdString());
+}
+
+void SpaceModelTest::longestNameIsTaken()
+{
+    const std::string name = "X" + std::string(63, 'y');
+    int lineNumber = 0;
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(
+        ex33WithLine(name + " point de coordonnées (0,0,3) dans le repère Rxyz", &lineNumber), &diagnostics);
+    QVERIFY(diagnostics.empty());
+    QVERIFY(f.find(name) >= 0);
+    QCOMPARE(pointOf(f, name.c_str()).z, 3.0);
+    QCOMPARE(f.objects().size(), ex33().objects().size() + 1);
 }
 
 void SpaceModelTest::mangledTextsNeverCrash()

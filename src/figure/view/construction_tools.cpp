@@ -240,41 +240,31 @@ Built define(Figure &figure, std::map<std::string, QString> *lines, const QStrin
     return {index, QString::fromStdString(name)};
 }
 
-bool hasDependents(const Figure &figure, int index)
-{
-    for (const Object &o : figure.objects())
-        for (int p : o.definition.parents)
-            if (p == index)
-                return true;
-    return false;
-}
-
-// Gives the pupil's point `from` the name `to`: the same definition and place under the new name.
-// Only a point of the pupil's on which nothing is built yet; "" or the reason why not.
+// Gives the pupil's point `from` the name `to`, in place: what is built on it stays, and the
+// segments named by their end points follow. The remembered lines move to the new names.
+// "" or the reason why not.
 QString renamePoint(Figure &figure, std::map<std::string, QString> &lines, const QString &from, const QString &to)
 {
     const int index = figure.find(from.toStdString());
-    const auto line = lines.find(from.toStdString());
-    if (index < 0 || line == lines.end() || figure.objects()[static_cast<std::size_t>(index)].origin != Origin::PupilTool)
+    if (index < 0 || !lines.count(from.toStdString()) ||
+        figure.objects()[static_cast<std::size_t>(index)].origin != Origin::PupilTool ||
+        figure.objects()[static_cast<std::size_t>(index)].kind != Kind::Point)
         return QStringLiteral("Seuls les points que tu as construits peuvent être renommés.");
-    if (hasDependents(figure, index))
-        return QStringLiteral("Le point %1 sert déjà à d'autres constructions : annule-les d'abord pour pouvoir le "
-                              "renommer.").arg(from);
-    const QString oldLine = line->second;
-    if (!oldLine.startsWith(from + QLatin1Char(' ')))
+    std::vector<std::string> before;
+    before.reserve(figure.objects().size());
+    for (const Object &o : figure.objects())
+        before.push_back(o.name);
+    if (!figure.renamePupilObject(index, to.toStdString()))
         return impossible();
-    const QString newLine = to + oldLine.mid(from.size());
-    const auto parameters = figure.objects()[static_cast<std::size_t>(index)].parameters;
-    figure.removePupilObject(index);
-    lines.erase(line);
-    Built built = define(figure, &lines, newLine);
-    if (built.index < 0) { // put the point back as it was
-        built = define(figure, &lines, oldLine);
-        if (built.index >= 0)
-            figure.setStartParameters(built.index, parameters[0], parameters[1]);
-        return impossible();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const std::string &now = figure.objects()[i].name;
+        if (now == before[i])
+            continue;
+        if (auto node = lines.extract(before[i]); !node.empty()) {
+            node.key() = now;
+            lines.insert(std::move(node));
+        }
     }
-    figure.setStartParameters(built.index, parameters[0], parameters[1]);
     return {};
 }
 
@@ -582,8 +572,8 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             d.exec();
             return {};
         }
-        ConstructionDialog d(title, QStringLiteral("Tu peux renommer un point que tu as construit, tant que rien "
-                                                   "n'est construit dessus."),
+        ConstructionDialog d(title, QStringLiteral("Tu peux renommer un point que tu as construit : ce qui est "
+                                                   "construit dessus le suit."),
                              parent);
         const QString pre = clicked(c, isPoint);
         d.addChoice(QStringLiteral("Point :"), own, pre, QStringLiteral("choice1"));

@@ -53,6 +53,7 @@ private slots:
     void f10OpensTheMenu();
     void newPointOnLineStartsInView();
     void renameOwnPoint();
+    void renamePointBuiltOn();
     void renameRefused_data();
     void renameRefused();
 };
@@ -573,20 +574,79 @@ void Gp0ctlToolsTest::renameOwnPoint()
     QVERIFY(f->figure().find("d1") >= 0);
 }
 
+void Gp0ctlToolsTest::renamePointBuiltOn()
+{
+    auto f = makeFigure("ex11");
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        pressOk(d); // C
+    }));
+    QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        choose(d, "choice2", "C");
+        pressOk(d);
+    }));
+    const int c = f->figure().find("C");
+    const int segment = f->figure().find("[BC]");
+    QVERIFY(c >= 0 && segment > c);
+    const std::size_t count = f->figure().objects().size();
+    QString error = "not run";
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        choose(d, "choice1", "C");
+        type(d, "name", "S");
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(f->figure().objects().size(), count);
+    QCOMPARE(f->figure().find("S"), c);
+    QCOMPARE(f->figure().find("[BS]"), segment);
+    QCOMPARE(f->figure().find("[SB]"), segment);
+    QCOMPARE(f->RunTest("Teste existence d'un objet [BS]"), 0);
+    QCOMPARE(f->RunTest("Teste existence d'un objet [BC]"), 51);
+    QCOMPARE(f->RunTest("Teste existence d'un objet C de genre point"), 51);
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AS)"), 0);
+    // The renamed point is still the pupil's own, offered again under its new name.
+    QStringList offered;
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        auto *box = d->findChild<QComboBox *>("choice1");
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        choose(d, "choice1", "S");
+        type(d, "name", "T");
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QCOMPARE(offered, QStringList{"S"});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(f->figure().find("[TB]"), segment);
+    // Annuler takes the newest construction first: the segment, then the point.
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("[BT]") < 0);
+    QCOMPARE(f->figure().find("T"), c);
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("T") < 0);
+    QVERIFY(f->figure().find("d1") >= 0);
+}
+
 void Gp0ctlToolsTest::renameRefused_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("builtOn");
     QTest::addColumn<QString>("message");
-    QTest::newRow("something is built on it") << "S" << true << "sert déjà";
-    QTest::newRow("taken") << "B" << false << "déjà pris";
-    QTest::newRow("not a name") << "2S" << false << "commence par une lettre";
+    QTest::newRow("taken") << "B" << "déjà pris";
+    QTest::newRow("taken by what is built on it") << "d1" << "déjà pris";
+    QTest::newRow("a lesson's name") << "b10" << "réservé";
+    QTest::newRow("not a name") << "2S" << "commence par une lettre";
 }
 
 void Gp0ctlToolsTest::renameRefused()
 {
     QFETCH(QString, name);
-    QFETCH(bool, builtOn);
     QFETCH(QString, message);
     auto f = makeFigure("ex11");
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
@@ -598,8 +658,7 @@ void Gp0ctlToolsTest::renameRefused()
         choose(d, "choice1", "d1");
         pressOk(d);
     }));
-    if (builtOn)
-        f->ExecuteCommand("Segment [BC]");
+    f->ExecuteCommand("Segment [BC]");
     QString error;
     QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
         choose(d, "choice1", "C");
@@ -609,7 +668,7 @@ void Gp0ctlToolsTest::renameRefused()
     }));
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(f->figure().find("C") >= 0);
-    QCOMPARE(f->figure().find("[BC]") >= 0, builtOn);
+    QVERIFY(f->figure().find("[BC]") >= 0);
 }
 
 QTEST_MAIN(Gp0ctlToolsTest)
