@@ -6,6 +6,7 @@
 // cleared, so every iteration is a first opening in a run (ex34 counts its openings).
 #include "app_setup.h"
 #include "course_form.h"
+#include "course_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
@@ -18,16 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <set>
-
-#ifdef PYTHA_HAS_LESSONS
-void registerLessonForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES
-void registerExerciseForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES_OTHERS
-void registerOtherExerciseForms();
-#endif
 
 namespace {
 
@@ -45,15 +36,7 @@ void ensureCourse()
         new QApplication(argc, argv); // lives until the process ends
     }
     setUpApplication(*qApp);
-#ifdef PYTHA_HAS_LESSONS
-    registerLessonForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES
-    registerExerciseForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES_OTHERS
-    registerOtherExerciseForms();
-#endif
+    registerCourseForms();
     // Messages never open during an opening; a box would wait for the pupil.
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
 }
