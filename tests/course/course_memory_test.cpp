@@ -10,10 +10,10 @@
 #include "app_setup.h"
 #include "calculator/minical.h"
 #include "course_form.h"
+#include "course_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
-#include "lesson_forms.h"
 #include "sommaire.h"
 
 #include <QApplication>
@@ -35,9 +35,6 @@
 // From the sanitizer's allocator (its header is not installed with every compiler).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
-
-void registerExerciseForms();
-void registerOtherExerciseForms();
 
 namespace {
 
@@ -121,9 +118,7 @@ private slots:
 void CourseMemoryTest::initTestCase()
 {
     setUpApplication(*qApp);
-    registerLessonForms();
-    registerExerciseForms();
-    registerOtherExerciseForms();
+    registerCourseForms();
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
     showTableOfContents();
     QVERIFY(QTest::qWaitForWindowExposed(openedForm(kTableOfContents)));

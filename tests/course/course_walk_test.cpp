@@ -8,10 +8,10 @@
 #include "app_setup.h"
 #include "calculator/minical.h"
 #include "course_form.h"
+#include "course_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
-#include "lesson_forms.h"
 #include "pupil_exercises.h"
 #include "pupil_lessons.h"
 #include "pupil_others.h"
@@ -25,9 +25,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-
-void registerExerciseForms();
-void registerOtherExerciseForms();
 
 namespace {
 
@@ -219,9 +216,7 @@ void CourseWalkTest::initTestCase()
 {
     // the program's own start: set-up, every form registered, the table of contents shown
     setUpApplication(*qApp);
-    registerLessonForms();
-    registerExerciseForms();
-    registerOtherExerciseForms();
+    registerCourseForms();
     FigureControl::setMessageHook([](FigureControl *figure, const QString &spec, const QString &title,
                                      const QString &text) {
         messages().append({figure->window()->objectName(), spec, title, text});

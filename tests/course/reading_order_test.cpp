@@ -6,18 +6,15 @@
 #include "app_setup.h"
 #include "calculator/minical.h"
 #include "course_form.h"
+#include "course_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
-#include "lesson_forms.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
-
-void registerExerciseForms();
-void registerOtherExerciseForms();
 
 namespace {
 
@@ -73,13 +70,7 @@ private slots:
 void ReadingOrderTest::initTestCase()
 {
     setUpApplication(*qApp);
-    registerLessonForms();
-#ifdef PYTHA_HAS_EXERCISES
-    registerExerciseForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES_OTHERS
-    registerOtherExerciseForms();
-#endif
+    registerCourseForms();
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
 }
 
@@ -91,13 +82,7 @@ void ReadingOrderTest::cleanup()
     letClosedWindowsGo();
     clearAllFormValues();
     registerShellForms();
-    registerLessonForms();
-#ifdef PYTHA_HAS_EXERCISES
-    registerExerciseForms();
-#endif
-#ifdef PYTHA_HAS_EXERCISES_OTHERS
-    registerOtherExerciseForms();
-#endif
+    registerCourseForms();
 }
 
 void ReadingOrderTest::tabFollowsTheReadingOrder_data()
