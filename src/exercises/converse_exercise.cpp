@@ -3,6 +3,7 @@
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_steps.h"
+#include "screen_reader.h"
 
 namespace exercises {
 
@@ -103,6 +104,12 @@ ConverseExercise::ConverseExercise(const ConverseExerciseData &data, QWidget *pa
     : ExerciseForm(data.form, data.caption, data.figure, parent), m_data(data)
 {
     buildControls();
+    // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
+    screen_reader::nameBlanksByTheirLine(this);
+    screen_reader::describeButtonsByCaption(this);
+    screen_reader::setReadingOrder(this);
 }
 
 void ConverseExercise::buildControls()

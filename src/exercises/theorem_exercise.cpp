@@ -3,6 +3,7 @@
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_steps.h"
+#include "screen_reader.h"
 
 namespace exercises {
 
@@ -148,6 +149,13 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, QWidget *paren
     : ExerciseForm(data.form, data.caption, data.figure, parent), m_data(data)
 {
     buildControls();
+    // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
+    screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
+    screen_reader::nameBlanksByTheirLine(this);
+    screen_reader::describeButtonsByCaption(this);
+    screen_reader::setReadingOrder(this);
 }
 
 void TheoremExercise::buildControls()
