@@ -4,6 +4,7 @@
 #include "figure_control.h"
 #include "figure_factory.h"
 #include "calculator/minical.h"
+#include "screen_reader.h"
 
 #include <QStringList>
 
@@ -99,6 +100,11 @@ ex33::ex33(QWidget *parent) : LessonForm(QStringLiteral("ex33"), QStringLiteral(
     connect(Command8, &QPushButton::clicked, this, [] { minical::showCalculator(); });
     connect(Command4, &QPushButton::clicked, this, [this] { refaire(); });
     connect(Command5, &QPushButton::clicked, this, [this] { suite(); });
+    // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
+    screen_reader::describeFigure(GE0Ctl1, QStringLiteral("Figure"));
+    screen_reader::nameBlanksByTheirLine(this);
+    screen_reader::describeButtonsByCaption(this);
+    screen_reader::setReadingOrder(this);
 }
 
 void ex33::onLoad()

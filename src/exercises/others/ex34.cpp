@@ -4,6 +4,7 @@
 #include "figure_control.h"
 #include "figure_factory.h"
 #include "text/plain_number.h"
+#include "screen_reader.h"
 
 namespace others {
 
@@ -89,6 +90,13 @@ ex34::ex34(QWidget *parent) : LessonForm(QStringLiteral("ex34"), QStringLiteral(
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });
     connect(Command2, &QPushButton::clicked, this, [this] { suite(); });
+    // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
+    screen_reader::describe(Text1, QStringLiteral("Consigne"), {});
+    screen_reader::describe(Text4, QStringLiteral("Conclusion"), {});
+    screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    screen_reader::nameBlanksByTheirLine(this);
+    screen_reader::describeButtonsByCaption(this);
+    screen_reader::setReadingOrder(this);
 }
 
 void ex34::onLoad()

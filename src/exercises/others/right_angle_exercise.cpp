@@ -4,6 +4,7 @@
 #include "figure_control.h"
 #include "figure_factory.h"
 #include "calculator/minical.h"
+#include "screen_reader.h"
 
 namespace others {
 
@@ -114,6 +115,12 @@ RightAngleExercise::RightAngleExercise(const RightAngleData &data, QWidget *pare
     connect(Command5, &QPushButton::clicked, this, [] { minical::showCalculator(); });
     connect(Command1, &QPushButton::clicked, this, [this] { suite(); });
     connect(Command2, &QPushButton::clicked, this, [this] { refaire(); });
+    // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
+    screen_reader::describe(Text3, QStringLiteral("Énoncé"), {});
+    screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    screen_reader::nameBlanksByTheirLine(this);
+    screen_reader::describeButtonsByCaption(this);
+    screen_reader::setReadingOrder(this);
 }
 
 void RightAngleExercise::onLoad()
