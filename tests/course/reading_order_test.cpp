@@ -1,4 +1,4 @@
-// Keyboard and screen readers in the course's windows: Tab, pressed again and again from the
+// Keyboard and screen readers in the course's windows (three lessons, two exercises, the calculator): Tab, pressed again and again from the
 // window's first control, reaches every button and answer field that is shown, in reading order
 // (the column at the left from top to bottom, then the figure), and comes round again; Shift+Tab
 // goes the other way. Every control Tab reaches has a name a screen reader can announce, and the
@@ -113,6 +113,21 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
         // "BC² = ..." then "et" then "BA² + AC² = ..." on one line
         << QStringList{"Command3", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
                        "Text1(5)", "Text2", "Text1(6)", "Text3(0)", "Text3(1)", "Text3(2)", "GP0Ctl1"};
+    // ex11 at its last stage: the two buttons of the top row, the construction button, the task
+    // line, the blanks line by line with the buttons between the stages, then the figure
+    const QStringList ex11Stages{"Command2", "Command1", "Command3", "Text2", "Text1(3)", "Text1(5)", "Text1(7)",
+                                 "Text1(9)", "Command4", "Text1(13)", "Text1(16)", "Text1(17)", "Text1(21)",
+                                 "Text1(24)", "Text1(25)", "Text1(27)", "Text1(30)", "Text1(31)", "Text1(33)",
+                                 "Command5", "Command6"};
+    QStringList ex11Shown = ex11Stages;
+    for (int i = 0; i <= 33; ++i)
+        ex11Shown << QStringLiteral("Text1(%1)").arg(i);
+    QTest::newRow("ex11 at the end") << "ex11" << ex11Shown << (ex11Stages + QStringList{"GP0Ctl1"});
+    // ex31: the reasoning's eight blanks and the label in reading order, "VERIFIER", the calculator
+    QTest::newRow("ex31 at the end")
+        << "ex31" << QStringList{"Command1", "Command2"}
+        << QStringList{"Command2", "Command1", "Text1(3)", "Text1(13)", "Text1(16)", "Text1(5)", "Text1(21)",
+                       "Text1(12)", "Text1(17)", "Text1(24)", "Text1(30)", "Command4", "Command5", "GP0Ctl1"};
 }
 
 void ReadingOrderTest::tabFollowsTheReadingOrder()
