@@ -4,6 +4,7 @@
 #include "calculator/minical.h"
 #include "converse_exercise.h"
 #include "exercise_test_support.h"
+#include "pupil_exercises.h"
 
 #include <QtTest>
 
@@ -11,7 +12,8 @@ using exercises::ConverseExercise;
 
 namespace {
 
-const QList<int> kBlanks{3, 16, 5, 17, 24, 30};
+// The reasoning's blanks, shared with the walk through the course.
+const QList<int> kBlanks = pupil::converseBlanks();
 
 bool shown(ExerciseForm *form, const char *name)
 {

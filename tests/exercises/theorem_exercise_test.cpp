@@ -5,6 +5,7 @@
 #include "calculator/minical.h"
 #include "exercise_test_support.h"
 #include "theorem_exercise.h"
+#include "pupil_exercises.h"
 
 #include <QtTest>
 
@@ -12,8 +13,9 @@ using exercises::TheoremExercise;
 
 namespace {
 
-const QList<int> kLetterBlanks{3, 5, 7, 9};
-const QList<int> kNumberBlanks{16, 17, 24, 25, 30, 33};
+// The blanks of each stage, shared with the walk through the course.
+const QList<int> kLetterBlanks = pupil::theoremLetterBlanks();
+const QList<int> kNumberBlanks = pupil::theoremNumberBlanks();
 
 int lastIndex(const QString &form) { return form == "ex13" ? 34 : 33; }
 

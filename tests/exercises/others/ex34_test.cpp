@@ -4,6 +4,7 @@
 // thirteenth opening where nothing more happens.
 #include "ex34.h"
 #include "others_test_support.h"
+#include "pupil_others.h"
 
 #include "frame_layout.h"
 #include "gp0ctl.h"
@@ -16,11 +17,8 @@ using others::ex34;
 namespace {
 ex34 *openEx34() { return openAndActivate<ex34>("ex34"); }
 
-void clickCell(ex34 *form, int index)
-{
-    TextBox *cell = form->Text3.at(index);
-    QTest::mouseClick(cell->viewport(), Qt::LeftButton, {}, cell->viewport()->rect().center());
-}
+// The pupil clicks a value cell: the gesture shared with the walk through the course.
+using pupil::clickCell;
 
 QStringList cells(ex34 *form)
 {

@@ -3,6 +3,7 @@
 // blanks' limits, the figure that keeps its lengths when dragged, and the ways out.
 #include "others_test_support.h"
 #include "right_angle_exercise.h"
+#include "pupil_others.h"
 
 #include "calculator/minical.h"
 #include "frame_layout.h"
@@ -19,7 +20,7 @@ using others::RightAngleExercise;
 
 namespace {
 // The blanks in reading order.
-const int kBlanks[] = {3, 13, 16, 5, 12, 17, 24, 30};
+const QList<int> kBlanks = pupil::rightAngleBlanks();
 
 RightAngleExercise *openExercise(const QString &name)
 {
@@ -52,8 +53,9 @@ bool nothingUncovered(RightAngleExercise *form)
            !form->Command1->isVisible() && !form->Command2->isVisible();
 }
 
-const QStringList kEx31Right = {"CA", "CA", "8.9", "79.21", "BC", "8", "3.9", "79.21"};
-const QStringList kEx32Right = {"KM", "MK", "10.5", "110.25", "LM", "8.5", "6.2", "110.69"};
+// The right answers, shared with the walk through the course.
+const QStringList kEx31Right = pupil::rightAngleAnswers("ex31");
+const QStringList kEx32Right = pupil::rightAngleAnswers("ex32");
 }
 
 class RightAngleExerciseTest : public QObject {
