@@ -11,7 +11,6 @@
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("pythagore"));
-    app.setApplicationDisplayName(QStringLiteral("Pythagore"));
     app.setQuitOnLastWindowClosed(true);
 
     QStringList substitutes;

@@ -123,6 +123,13 @@ private slots:
         registerShellForms();
     }
 
+    // A display name set on the application would be appended by the window system to every
+    // caption ("SOMMAIRE — ..."): the captions must stay exactly as the forms set them.
+    void captionsCarryNoApplicationName()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
     void cleanupTestCase() { resetFormRegistry(); }
 
     void msSansSerifIsSubstituted()
