@@ -84,12 +84,7 @@ void ConverseExerciseTest::init()
 
 void ConverseExerciseTest::cleanup()
 {
-    FigureControl::setMessageHook(nullptr);
-    if (minical *calculator = minical::openCalculator())
-        calculator->close();
-    resetFormRegistry();
-    setFigureMaker(FigureKind::Plane, {});
-    QTest::qWait(1);
+    endRun();
 }
 
 ExerciseForm *ConverseExerciseTest::reachReasoning(const QString &name)

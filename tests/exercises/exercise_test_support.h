@@ -11,6 +11,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "calculator/minical.h"
 #include "figure_factory.h"
 #include "view_test_support.h"
 
@@ -54,6 +55,17 @@ inline void freshRun()
     setFigureMaker(FigureKind::Plane, {});
     setUpApplication(*qApp);
     registerExerciseForms();
+}
+
+// After a test: no message seam, no calculator, no window, the real figure component again.
+inline void endRun()
+{
+    FigureControl::setMessageHook(nullptr);
+    if (minical *calculator = minical::openCalculator())
+        calculator->close();
+    resetFormRegistry();
+    setFigureMaker(FigureKind::Plane, {});
+    QTest::qWait(1);
 }
 
 inline ExerciseForm *openExercise(const QString &name)

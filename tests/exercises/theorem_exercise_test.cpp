@@ -73,12 +73,7 @@ void TheoremExerciseTest::init()
 
 void TheoremExerciseTest::cleanup()
 {
-    FigureControl::setMessageHook(nullptr);
-    if (minical *calculator = minical::openCalculator())
-        calculator->close();
-    resetFormRegistry();
-    setFigureMaker(FigureKind::Plane, {});
-    QTest::qWait(1);
+    endRun();
 }
 
 ExerciseForm *TheoremExerciseTest::reachLetters(const QString &name)
