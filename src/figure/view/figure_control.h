@@ -51,8 +51,17 @@ public:
                                            const QString &title, const QString &text)>;
     static void setMessageHook(MessageHook hook);
 
+    // What a screen reader hears after a finished move or a keyboard step, besides the moved
+    // point's place: a lesson's live lengths ("AB = 4.12, AC = 3"). Asked once per finished move,
+    // never at each step of a drag.
+    void setMoveReport(std::function<QString()> report) { moveReport_ = std::move(report); }
+    QString moveReport() const { return moveReport_ ? moveReport_() : QString(); }
+
 signals:
     // Raised while the pupil moves a free object: 16 at each step of the move, 0 once at its end.
     // Moves made by run-time lines never raise it.
     void EventMobileBougeGP(int code);
+
+private:
+    std::function<QString()> moveReport_;
 };
