@@ -30,6 +30,8 @@ int rowTop(int index)
     }
 }
 
+constexpr int kWideStatement = 3972; // twips
+
 const QString kPointA = QStringLiteral("A point de coordonnées (%1,0) dans le repère Roxy");
 const QString kPointB = QStringLiteral("B point de coordonnées (%2,0) dans le repère Roxy");
 
@@ -78,6 +80,15 @@ double theoremExpected(const TheoremExerciseData &data, int set, int blank)
 QString theoremStatement(const TheoremExerciseData &data, int set)
 {
     return data.statement.arg(givenText(data, set), askedText(data, set));
+}
+
+int theoremStatementWidth(const TheoremExerciseData &data, int set)
+{
+    // A statement longer than the window's own takes the column's whole width, as those of ex12
+    // and ex13 do.
+    return theoremStatement(data, set).size() > theoremStatement(data, 0).size()
+               ? std::max(data.statementWidth, kWideStatement)
+               : data.statementWidth;
 }
 
 QString theoremLengthTest(const TheoremExerciseData &data, int set)
@@ -357,7 +368,7 @@ void TheoremExercise::buildControls()
             &QPushButton::clicked, this, &TheoremExercise::Command7_Click);
     connect(addButton(QStringLiteral("Command1"), QStringLiteral("SUITE"), {3000, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { suite(); });
-    addBox(QStringLiteral("Text3"), {-1, {120, 480, d.statementWidth, 492}, QString(), true, 0, kBlue,
+    addBox(QStringLiteral("Text3"), {-1, {120, 480, theoremStatementWidth(d, m_set), 492}, QString(), true, 0, kBlue,
                                      TextBox::Lines::Several});
     connect(addButton(QStringLiteral("Command3"), QStringLiteral("CONSTRUIRE ET TESTER "), {120, 1200, 3852, 372}),
             &QPushButton::clicked, this, &TheoremExercise::Command3_Click);

@@ -97,6 +97,7 @@ inline constexpr std::array<int, 6> kTheoremNumberBlanks{16, 17, 24, 25, 30, 33}
 
 // What set `set` of a window gives, all from its row of numbers.
 QString theoremStatement(const TheoremExerciseData &data, int set);
+int theoremStatementWidth(const TheoremExerciseData &data, int set); // twips
 QString theoremLengthTest(const TheoremExerciseData &data, int set);
 QString theoremWrongLengthMessage(const TheoremExerciseData &data, int set);
 double theoremExpected(const TheoremExerciseData &data, int set, int blank);
