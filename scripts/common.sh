@@ -3,7 +3,12 @@
 # Sourced, not run.
 
 PYTHA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PYTHA_JOBS=$(nproc 2>/dev/null || echo 2)
+# Parallel build and test jobs: PYTHA_JOBS from the environment when it is a whole number of at
+# least 1, otherwise every core.
+if ! [[ ${PYTHA_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+  [ -n "${PYTHA_JOBS:-}" ] && echo "PYTHA_JOBS=« ${PYTHA_JOBS} » n'est pas un nombre de tâches : toutes les unités de calcul sont utilisées." >&2
+  PYTHA_JOBS=$(nproc 2>/dev/null || echo 2)
+fi
 
 # Debian packages the build, the tests and the program need.
 PYTHA_PACKAGES=(
