@@ -19,6 +19,14 @@ PYTHA_PACKAGES=(
   fonts-dejavu-core fonts-liberation
 )
 
+# What scripts/package.sh needs to make the Debian package (dpkg-shlibdeps computes its
+# dependencies; CPack finds the binaries with file), and what the test command needs to check it.
+PYTHA_PACKAGING_PACKAGES=(dpkg-dev file)
+PYTHA_PACKAGE_CHECK_PACKAGES=(
+  lintian desktop-file-utils appstream
+  xvfb xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+)
+
 pytha_install_packages() {
   local missing=()
   local p
