@@ -1,5 +1,6 @@
 #include "figure_accessibility.h"
 
+#include "figure/construction_kinds.h"
 #include "gp0ctl.h"
 #include "hit_testing.h"
 #include "text/two_decimals.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <variant>
 
 using namespace pytha::figure;
@@ -34,56 +36,69 @@ const Object *objectAt(const Figure &figure, int index)
     return &figure.objects()[static_cast<std::size_t>(index)];
 }
 
-int parent(const Object &o, std::size_t slot)
+// The parents that give input `input` of the object's definition (one, two, or all the vertices).
+std::vector<int> inputParents(const Figure &figure, const Object &o, std::size_t input)
 {
-    return slot < o.definition.parents.size() ? o.definition.parents[slot] : -1;
-}
-
-// A line argument of a definition (two slots: a line or a segment and -1, or two points), as the
-// pupil writes it: "(d1)", "[AB]", "(AB)".
-QString lineArgument(const Figure &figure, const Object &o, std::size_t slot)
-{
-    const Object *first = objectAt(figure, parent(o, slot));
-    if (!first)
+    if (input >= kMaxInputs)
         return {};
-    const Object *second = objectAt(figure, parent(o, slot + 1));
-    if (second)
-        return QStringLiteral("(%1%2)").arg(QString::fromStdString(first->name), QString::fromStdString(second->name));
-    if (first->kind == Kind::Segment)
-        return QString::fromStdString(first->name);
-    return QStringLiteral("(%1)").arg(QString::fromStdString(first->name));
+    const std::span<const int> p = Inputs(figure.objects(), o.definition).parents(input);
+    return {p.begin(), p.end()};
 }
 
-QString circleArgument(const Figure &figure, const Object &o, std::size_t slot)
+// The name of the one object that gives input `input` ("" when it is not given by one object).
+QString inputName(const Figure &figure, const Object &o, std::size_t input)
 {
-    const QString name = nameOf(figure, parent(o, slot));
-    return name.isEmpty() ? QString() : QStringLiteral("le cercle %1").arg(name);
+    const std::vector<int> p = inputParents(figure, o, input);
+    return p.size() == 1 ? nameOf(figure, p[0]) : QString();
 }
 
-// "de (d1)", "du cercle c1": the object of a meeting, after "intersection".
-QString ofLine(const Figure &figure, const Object &o, std::size_t slot)
+// Two points given together, "AB" of [AB].
+QString inputPair(const Figure &figure, const Object &o, std::size_t input)
 {
-    return QStringLiteral("de ") + lineArgument(figure, o, slot);
-}
-
-QString ofCircle(const Figure &figure, const Object &o, std::size_t slot)
-{
-    return QStringLiteral("du cercle ") + nameOf(figure, parent(o, slot));
-}
-
-// The vertices of a polygon through named points, "ABC"; "" when they are not named points.
-QString vertexLetters(const Figure &figure, const Object &o)
-{
-    if (o.definition.construction != Construction::PolygonThrough || o.definition.parents.empty())
-        return {};
     QString letters;
+    for (int p : inputParents(figure, o, input))
+        letters += nameOf(figure, p);
+    return letters;
+}
+
+// A line input as the pupil writes it: "(d1)", "[AB]" (a segment), "(AB)" (two points).
+QString lineArgument(const Figure &figure, const Object &o, std::size_t input)
+{
+    const std::vector<int> p = inputParents(figure, o, input);
+    if (p.size() == 2)
+        return QStringLiteral("(%1%2)").arg(nameOf(figure, p[0]), nameOf(figure, p[1]));
+    const Object *line = p.size() == 1 ? objectAt(figure, p[0]) : nullptr;
+    if (!line)
+        return {};
+    if (line->kind == Kind::Segment)
+        return QString::fromStdString(line->name);
+    return QStringLiteral("(%1)").arg(QString::fromStdString(line->name));
+}
+
+// "de (d1)", "du cercle c1": the objects of a meeting, after "intersection".
+QString ofLine(const Figure &figure, const Object &o, std::size_t input)
+{
+    return QStringLiteral("de ") + lineArgument(figure, o, input);
+}
+
+QString ofCircle(const Figure &figure, const Object &o, std::size_t input)
+{
+    return QStringLiteral("du cercle ") + inputName(figure, o, input);
+}
+
+// The vertices of a polygon through named points; empty when they are not named points.
+QStringList vertexNames(const Figure &figure, const Object &o)
+{
+    if (o.definition.construction != Construction::PolygonThrough)
+        return {};
+    QStringList names;
     for (int p : o.definition.parents) {
         const Object *vertex = objectAt(figure, p);
         if (!vertex || vertex->kind != Kind::Point)
             return {};
-        letters += QString::fromStdString(vertex->name);
+        names << QString::fromStdString(vertex->name);
     }
-    return letters;
+    return names;
 }
 
 // Where a point stands on the line or the circle it is tied to, or what it is the meeting of.
@@ -91,17 +106,17 @@ QString pointTie(const Figure &figure, const Object &o)
 {
     switch (o.definition.construction) {
     case Construction::PointOnLine: return QStringLiteral("sur %1").arg(lineArgument(figure, o, 0));
-    case Construction::PointOnCircle: return QStringLiteral("sur %1").arg(circleArgument(figure, o, 0));
-    case Construction::PointOnSegment:
-        return QStringLiteral("sur [%1%2]").arg(nameOf(figure, parent(o, 0)), nameOf(figure, parent(o, 1)));
-    case Construction::Midpoint:
-        return QStringLiteral("milieu de [%1%2]").arg(nameOf(figure, parent(o, 0)), nameOf(figure, parent(o, 1)));
+    case Construction::PointOnCircle: return QStringLiteral("sur le cercle %1").arg(inputName(figure, o, 0));
+    case Construction::PointOnSegment: return QStringLiteral("sur [%1]").arg(inputPair(figure, o, 0));
+    case Construction::Midpoint: return QStringLiteral("milieu de [%1]").arg(inputPair(figure, o, 0));
     case Construction::CircleIntersection:
         return QStringLiteral("intersection %1 et %2").arg(ofCircle(figure, o, 0), ofCircle(figure, o, 1));
     case Construction::LineCircleIntersection:
-        return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofCircle(figure, o, 2));
+        return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofCircle(figure, o, 1));
     case Construction::LineIntersection:
-        return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofLine(figure, o, 2));
+        return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofLine(figure, o, 1));
+    case Construction::Projection:
+        return QStringLiteral("projeté de %1 sur %2").arg(inputName(figure, o, 0), lineArgument(figure, o, 1));
     default: return {};
     }
 }
@@ -143,8 +158,8 @@ QString spokenName(const Figure &figure, int index)
     case Kind::Circle: return QStringLiteral("cercle %1").arg(name);
     case Kind::Arc: return QStringLiteral("arc %1").arg(name);
     case Kind::Polygon: {
-        const QString letters = vertexLetters(figure, *o);
-        return QStringLiteral("polygone %1").arg(letters.isEmpty() ? name : letters);
+        const QStringList vertices = vertexNames(figure, *o);
+        return QStringLiteral("polygone %1").arg(vertices.isEmpty() ? name : vertices.join(QString()));
     }
     default: return name;
     }
@@ -169,10 +184,9 @@ QString spokenPlace(const Figure &figure, int index)
         switch (o->definition.construction) {
         case Construction::CircleCentreRadius:
         case Construction::CircleCentrePoint:
-            return QStringLiteral("centre %1, rayon %2").arg(nameOf(figure, parent(*o, 0)), radius);
+            return QStringLiteral("centre %1, rayon %2").arg(inputName(figure, *o, 0), radius);
         case Construction::CircleDiameter:
-            return QStringLiteral("diamètre [%1%2], rayon %3")
-                .arg(nameOf(figure, parent(*o, 0)), nameOf(figure, parent(*o, 1)), radius);
+            return QStringLiteral("diamètre [%1], rayon %2").arg(inputPair(figure, *o, 0), radius);
         default:
             return QStringLiteral("centre %1 ; %2, rayon %3").arg(number(c->centre.x), number(c->centre.y), radius);
         }
@@ -182,30 +196,21 @@ QString spokenPlace(const Figure &figure, int index)
     if (std::holds_alternative<Line>(o->value)) {
         switch (o->definition.construction) {
         case Construction::LineThroughPoints:
-            return QStringLiteral("passe par %1 et %2").arg(nameOf(figure, parent(*o, 0)), nameOf(figure, parent(*o, 1)));
+            return QStringLiteral("passe par %1 et %2").arg(inputName(figure, *o, 0), inputName(figure, *o, 1));
         case Construction::PerpendicularLine:
             return QStringLiteral("perpendiculaire à %1, passe par %2")
-                .arg(lineArgument(figure, *o, 0), nameOf(figure, parent(*o, 2)));
+                .arg(lineArgument(figure, *o, 0), inputName(figure, *o, 1));
         case Construction::ParallelLine:
-            return QStringLiteral("parallèle à %1, passe par %2")
-                .arg(lineArgument(figure, *o, 0), nameOf(figure, parent(*o, 2)));
+            return QStringLiteral("parallèle à %1, passe par %2").arg(lineArgument(figure, *o, 0), inputName(figure, *o, 1));
+        case Construction::PerpendicularBisector:
+            return QStringLiteral("médiatrice de [%1]").arg(inputPair(figure, *o, 0));
         default: return {};
         }
     }
     if (const Polygon *poly = std::get_if<Polygon>(&o->value)) {
-        const QString letters = vertexLetters(figure, *o);
-        if (!letters.isEmpty()) {
-            QStringList vertices;
-            for (QChar c : letters)
-                vertices << QString(c);
-            // names of more than one letter: read them from the parents
-            if (static_cast<std::size_t>(letters.size()) != o->definition.parents.size()) {
-                vertices.clear();
-                for (int p : o->definition.parents)
-                    vertices << nameOf(figure, p);
-            }
+        const QStringList vertices = vertexNames(figure, *o);
+        if (!vertices.isEmpty())
             return QStringLiteral("sommets %1").arg(vertices.join(QStringLiteral(", ")));
-        }
         return QStringLiteral("%1 sommets").arg(poly->vertices.size());
     }
     return {};

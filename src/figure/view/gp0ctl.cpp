@@ -464,7 +464,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
             hovered_.clear();
         objectsChanged();
         const int index = figure_.find(built.toStdString());
-        if (id != ToolId::RenamePoint && index >= 0) {
+        if (id != ToolId::RenameObject && index >= 0) {
             // the new object is heard once, by giving it the focus; a new free point is the one
             // the arrows move
             selected_ = figure_.isPupilMovable(index) && figure_.objects()[static_cast<std::size_t>(index)].kind == Kind::Point
