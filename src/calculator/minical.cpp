@@ -3,11 +3,15 @@
 #include "text/number_reading.h"
 #include "text/plain_number.h"
 
+#include "control_layout.h"
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPalette>
@@ -33,12 +37,6 @@ constexpr int kClientHeight = 1320;
 // The colour of Windows' scroll bars, the window's background.
 const QColor kBackground(200, 200, 200);
 
-// A rectangle of the window's client area given in twips, at the window's logical dpi.
-QRect twipsRect(const QWidget* window, int left, int top, int width, int height)
-{
-    return twipsToPixels(TwipsRect{left, top, width, height}, window->logicalDpiX());
-}
-
 QFont formFont(qreal pointSize)
 {
     // Registered by the program with a substitute found on the machine.
@@ -52,21 +50,22 @@ QFont formFont(qreal pointSize)
 constexpr qreal kNumberPointSize = 9.6;
 constexpr qreal kSmallestResultPointSize = 6.0;
 
-QLineEdit* textBox(QWidget* window, const char* name, const QRect& place)
+QLineEdit* textBox(QWidget* window, ControlLayout& layout, const char* name, const TwipsRect& place)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(QLatin1String(name));
     box->setFrame(false);
-    box->setGeometry(place);
+    layout.place(box, place);
     return box;
 }
 
-QPushButton* button(QWidget* window, const char* name, const QString& caption, const QRect& place)
+QPushButton* button(QWidget* window, ControlLayout& layout, const char* name, const QString& caption,
+                    const TwipsRect& place)
 {
     auto* command = new QPushButton(caption, window);
     command->setObjectName(QLatin1String(name));
     command->setAutoDefault(false);
-    command->setGeometry(place);
+    layout.place(command, place);
     return command;
 }
 
@@ -81,26 +80,34 @@ minical::minical()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("MINICALCULATRICE"));
     setFont(formFont(8));
+    layout_ = std::make_unique<ControlLayout>(this);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const QRect client = twipsRect(this, 0, 0, kClientWidth, kClientHeight);
-    setFixedSize(client.size());
+    ControlLayout& layout = *layout_;
+    layout.setFixedWindowSize(TwipsSize{kClientWidth, kClientHeight});
 
-    Text1 = textBox(this, "Text1", twipsRect(this, 0, 480, 1092, 372));
-    Text2 = textBox(this, "Text2", twipsRect(this, 1080, 480, 1332, 372));
-    Text3 = textBox(this, "Text3", twipsRect(this, 2400, 480, 1332, 372));
-    Text4 = textBox(this, "Text4", twipsRect(this, 0, 840, 3732, 372));
+    Text1 = textBox(this, layout, "Text1", TwipsRect{0, 480, 1092, 372});
+    Text2 = textBox(this, layout, "Text2", TwipsRect{1080, 480, 1332, 372});
+    Text3 = textBox(this, layout, "Text3", TwipsRect{2400, 480, 1332, 372});
+    Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, 3732, 372});
     for (QLineEdit* box : {Text1, Text2, Text3})
-        box->setFont(formFont(kNumberPointSize));
+        layout.setFont(box, formFont(kNumberPointSize));
 
-    Command3 = button(this, "Command3", QStringLiteral("Effacer"), twipsRect(this, 0, 120, 1092, 372));
-    Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"), twipsRect(this, 1080, 120, 1332, 372));
-    Command2 = button(this, "Command2", QStringLiteral("Racine carr\u00e9e"),
-                      twipsRect(this, 2400, 120, 1332, 372));
+    Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"), TwipsRect{0, 120, 1092, 372});
+    Command1 = button(this, layout, "Command1", QStringLiteral("Carr\u00e9"), TwipsRect{1080, 120, 1332, 372});
+    Command2 = button(this, layout, "Command2", QStringLiteral("Racine carr\u00e9e"),
+                      TwipsRect{2400, 120, 1332, 372});
+    layout.apply();
+    teacher_zoom::installKeys(this, [this](double factor) {
+        const QSize size = layout_->fixedWindowSizeAt(factor);
+        const QSize screen = screenPixels();
+        return size.width() <= screen.width() && size.height() <= screen.height();
+    });
+    connect(ScaleChanges::instance(), &ScaleChanges::changed, this, [this] { layout_->apply(); });
 
     // From the number, Tab leads to the operations and then to "Effacer".
     setTabOrder(Text1, Command1);
@@ -126,9 +133,14 @@ minical::~minical()
 minical* minical::showCalculator()
 {
     const bool wasOpen = open_ != nullptr;
-    if (!wasOpen)
+    if (!wasOpen) {
         open_ = new minical;
+        open_->move(openingPlace(open_->size()));
+    }
     minical* window = open_;
+    // Minimised by the pupil, it comes back as it was.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     if (wasOpen)
         window->raise();
@@ -137,6 +149,27 @@ minical* minical::showCalculator()
     // here as well.
     window->Form_Activate();
     return window;
+}
+
+QPoint minical::openingPlace(QSize clientSize, QRect available, double factor)
+{
+    // At the bottom right of the screen: the table of contents' menu and every exercise's
+    // statement, blanks and buttons are on the left, the figure's message box at its top right.
+    // The window's frame is not known before it is shown: room is kept for a title bar and a
+    // border.
+    const int margin = int(std::lround(8 * factor));
+    const int frame = int(std::lround(4 * factor));
+    const int titleBar = int(std::lround(30 * factor));
+    const int left = available.x() + available.width() - clientSize.width() - 2 * frame - margin;
+    const int top = available.y() + available.height() - clientSize.height() - titleBar - frame - margin;
+    return {std::max(available.x(), left), std::max(available.y(), top)};
+}
+
+QPoint minical::openingPlace(QSize clientSize)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenPixels());
+    return openingPlace(clientSize, available, layoutFactor());
 }
 
 minical* minical::openCalculator()
@@ -180,16 +213,19 @@ void minical::showResult(QLineEdit* box, double value)
     const QString result = QString::fromStdString(text::plainNumber(value));
     // A line edit keeps 2 pixels on either side of its text, and the cursor.
     const qreal room = box->contentsRect().width() - 5;
+    const double scale = fontScale();
     QFont font = formFont(kNumberPointSize);
-    for (qreal size = kNumberPointSize;
-         size > kSmallestResultPointSize && QFontMetricsF(font, box).horizontalAdvance(result) > room;) {
+    auto width = [&](const QFont& design) {
+        return QFontMetricsF(scaledFont(design, scale), box).horizontalAdvance(result);
+    };
+    for (qreal size = kNumberPointSize; size > kSmallestResultPointSize && width(font) > room;) {
         size = std::max(kSmallestResultPointSize, size - 0.1);
         font.setPointSizeF(size);
     }
-    box->setFont(font);
+    layout_->setFont(box, font);
     box->setText(result);
     box->setCursorPosition(0);
-    const bool whole = QFontMetricsF(font, box).horizontalAdvance(result) <= room;
+    const bool whole = width(font) <= room;
     box->setToolTip(whole ? QString() : result);
 }
 
@@ -257,7 +293,7 @@ void minical::Command3_Click()
     Text2->clear();
     Text3->clear();
     Text4->clear();
-    Text2->setFont(formFont(kNumberPointSize));
-    Text3->setFont(formFont(kNumberPointSize));
+    layout_->setFont(Text2, formFont(kNumberPointSize));
+    layout_->setFont(Text3, formFont(kNumberPointSize));
     Text1->setFocus(Qt::OtherFocusReason);
 }

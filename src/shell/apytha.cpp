@@ -1,5 +1,6 @@
 #include "apytha.h"
 
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QPlainTextEdit>
@@ -28,7 +29,7 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     setWindowTitle(QStringLiteral("A propos"));
     // Fixed single border: a title, a close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(TwipsSize{4932, 2196}, screenDpi()));
+    controls().setFixedWindowSize(TwipsSize{4932, 2196});
 
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -42,9 +43,9 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     // The text box's design font; at 7.5 points its nine lines (the third one wraps) fit the box.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(7.5);
-    m_text1->setFont(font);
+    controls().setFont(m_text1, font);
     m_text1->setPlainText(text());
-    placeAtTwips(m_text1, TwipsRect{240, 120, 3732, 1932});
+    controls().place(m_text1, TwipsRect{240, 120, 3732, 1932});
 }
 
 void apytha::present()

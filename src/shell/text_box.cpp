@@ -1,6 +1,7 @@
 #include "text_box.h"
 
 #include "lesson_form.h"
+#include "screen_scale.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -175,8 +176,8 @@ void TextBox::setShrinksToFit(bool on)
     m_shrinksToFit = on;
     if (on)
         fitFont();
-    else if (font() != m_designFont)
-        setFont(m_designFont);
+    else if (font() != scaledFont(m_designFont, m_fontScale))
+        setFont(scaledFont(m_designFont, m_fontScale));
 }
 
 void TextBox::setDesignFont(const QFont &font)
@@ -185,18 +186,27 @@ void TextBox::setDesignFont(const QFont &font)
     if (m_shrinksToFit)
         fitFont();
     else
-        setFont(font);
+        setFont(scaledFont(font, m_fontScale));
+}
+
+void TextBox::setFontScale(double scale)
+{
+    if (scale <= 0 || scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    setDesignFont(m_designFont);
 }
 
 void TextBox::fitFont()
 {
     if (!m_shrinksToFit)
         return;
-    QFont font = m_designFont;
+    QFont font = scaledFont(m_designFont, m_fontScale);
     if (viewport()->width() > 0) {
         // Set smaller until nothing at all is cut.
-        for (double size = font.pointSizeF(); size > kSmallestPointSize && !fitsWith(font, 0.01);) {
-            size = std::max(kSmallestPointSize, size - 0.1);
+        const double smallest = kSmallestPointSize * m_fontScale;
+        for (double size = font.pointSizeF(); size > smallest && !fitsWith(font, 0.01);) {
+            size = std::max(smallest, size - 0.1 * m_fontScale);
             font.setPointSizeF(size);
         }
     }

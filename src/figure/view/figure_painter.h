@@ -21,6 +21,8 @@ struct PaintHighlights {
 // The hue of a colour word, chosen to read well on white.
 QColor colourOf(pytha::figure::Colour colour);
 
-// Paints the figure into `area` (pixels) with the view `view`, on a white ground.
+// Paints the figure into `area` (pixels) with the view `view`, on a white ground. `scale` multiplies
+// the sizes that do not follow the view (letters' bounds, marks, line widths, hatching): the screen
+// factor of the window the figure is in.
 void paintFigure(QPainter &painter, const pytha::figure::Figure &figure, const ViewTransform &view,
-                 const QRectF &area, const PaintHighlights &highlights = {});
+                 const QRectF &area, const PaintHighlights &highlights = {}, double scale = 1.0);

@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 using namespace pytha::figure;
@@ -49,12 +50,30 @@ void GP0Ctl::init()
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setFocusPolicy(Qt::NoFocus);
-    menuBar_->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #f1f4f8; border-bottom: 1px solid #d5dbe3; }"
-        "QMenuBar::item { padding: 3px 10px; background: transparent; }"
-        "QMenuBar::item:selected { background: #dbe6f5; }"));
+    styleMenuBar();
     rebuildMenus();
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+void GP0Ctl::styleMenuBar()
+{
+    const double k = drawingScale();
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { background: #f1f4f8; border-bottom: %1px solid #d5dbe3; }"
+                                           "QMenuBar::item { padding: %2px %3px; background: transparent; }"
+                                           "QMenuBar::item:selected { background: #dbe6f5; }")
+                                .arg(std::max(1L, std::lround(k)))
+                                .arg(std::lround(3 * k))
+                                .arg(std::lround(10 * k)));
+}
+
+void GP0Ctl::setDrawingScale(double scale)
+{
+    if (scale == drawingScale())
+        return;
+    FigureControl::setDrawingScale(scale);
+    styleMenuBar();
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    fitView();
 }
 
 void GP0Ctl::rebuildMenus()
@@ -156,7 +175,7 @@ void GP0Ctl::paintEvent(QPaintEvent *event)
     PaintHighlights highlights;
     highlights.selected = hasFocus() ? QString::fromStdString(selected_) : QString();
     highlights.hovered = QString::fromStdString(drag_.active() ? drag_.name() : hovered_);
-    paintFigure(painter, figure_, view_, QRectF(area), highlights);
+    paintFigure(painter, figure_, view_, QRectF(area), highlights, drawingScale());
 }
 
 void GP0Ctl::resizeEvent(QResizeEvent *event)
@@ -201,7 +220,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     if (index < 0)
         return;
     const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
@@ -233,7 +252,7 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     const std::string hovered = index < 0 ? std::string() : figure_.objects()[static_cast<std::size_t>(index)].name;
     if (hovered != hovered_) {
         hovered_ = hovered;
