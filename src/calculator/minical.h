@@ -37,6 +37,8 @@ public:
     // Where a calculator opens: its window's top left (frame included) for a client area of
     // `clientSize` on a screen whose free part is `available`, magnified by `factor`.
     static QPoint openingPlace(QSize clientSize, QRect available, double factor);
+    // The layout of the window's controls at the screen's factor.
+    const ControlLayout& controls() const { return *layout_; }
 
     ~minical() override;
 

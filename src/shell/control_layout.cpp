@@ -78,6 +78,15 @@ QRect ControlLayout::controlsAt(double factor) const
     return all;
 }
 
+QList<ControlLayout::Placed> ControlLayout::placed() const
+{
+    QList<Placed> out;
+    for (const Entry &entry : m_entries)
+        if (entry.control && entry.design)
+            out.append({entry.control.data(), *entry.design});
+    return out;
+}
+
 QSize ControlLayout::fixedWindowSizeAt(double factor) const
 {
     return m_fixedSize ? twipsToPixels(*m_fixedSize, 96.0 * factor) : QSize();

@@ -36,6 +36,14 @@ public:
     // The fixed window size at `factor` (empty when the window has none).
     QSize fixedWindowSizeAt(double factor) const;
 
+    // The controls laid out from a design rectangle, with that rectangle (for the tests and the
+    // measurements of a window's layout).
+    struct Placed {
+        QWidget *control;
+        TwipsRect design;
+    };
+    QList<Placed> placed() const;
+
     // Whether the figure-free column of controls, at `factor`, reaches into the figure that starts
     // at `figureLeft` no further than at factor `reference`, and ends above `bottom` (pixels).
     bool columnFits(double factor, double reference, int figureLeft, int bottom) const;

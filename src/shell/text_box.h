@@ -59,6 +59,9 @@ public:
     // kSmallestPointSize). Off, the box keeps whatever font it is given.
     void setShrinksToFit(bool on);
     static constexpr double kSmallestPointSize = 6.5;
+    // Off, a box whose font is magnified for a larger screen may still set a text that just fits
+    // its box at the design size down to this share of the magnified size, so that it shows whole.
+    static constexpr double kLargestMagnifiedShrink = 0.94;
 
     // The box's font before fitting, as designed for an 800 x 600 screen.
     void setDesignFont(const QFont &font);

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -50,7 +51,6 @@ void GP0Ctl::init()
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setFocusPolicy(Qt::NoFocus);
-    styleMenuBar();
     rebuildMenus();
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
 }
@@ -64,6 +64,21 @@ void GP0Ctl::styleMenuBar()
                                 .arg(std::max(1L, std::lround(k)))
                                 .arg(std::lround(3 * k))
                                 .arg(std::lround(10 * k)));
+    // The bar and its menus in the application's menu font, magnified as the window's controls
+    // are (their points become pixels at the logical dpi already). The menus are windows of their
+    // own and would not take a font from the bar.
+    QFont font = QApplication::font(menuBar_);
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    const double points = font.pointSizeF() * (k * 96.0 / dpi);
+    if (k != 1.0 || menuBar_->testAttribute(Qt::WA_SetFont)) {
+        font.setPointSizeF(points);
+        menuBar_->setFont(font);
+        for (QMenu *menu : menuBar_->findChildren<QMenu *>()) {
+            QFont menuFont = QApplication::font(menu);
+            menuFont.setPointSizeF(menuFont.pointSizeF() * (k * 96.0 / dpi));
+            menu->setFont(menuFont);
+        }
+    }
 }
 
 void GP0Ctl::setDrawingScale(double scale)
@@ -83,6 +98,7 @@ void GP0Ctl::rebuildMenus()
     for (QAction *top : menuBar_->actions())
         if (QMenu *menu = top->menu())
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateUndoEntry(menu); });
+    styleMenuBar();
 }
 
 // --- Component operations -------------------------------------------------------------------------
