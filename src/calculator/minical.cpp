@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -31,7 +30,19 @@ namespace {
 
 // The window's client area and its controls are laid out in twips, 1440 to
 // the logical inch: 15 twips to a pixel at 96 dpi.
-constexpr int kClientWidth = 3744;
+//
+// Three columns: the number, then "Carré" over its square, then
+// "Racine carrée" over its root. Each result column is wide enough for the
+// widest text the plain number form can write at the boxes' 9.6 points,
+// " 1.79769313486231E+308" (about 176 pixels in DejaVu Sans, 153 in
+// Liberation Sans), with the line edit's margins and cursor: every result
+// shows whole at the designed font.
+constexpr int kNumberLeft = 0;
+constexpr int kNumberWidth = 1092;
+constexpr int kResultWidth = 2760;
+constexpr int kSquareLeft = 1080;
+constexpr int kRootLeft = kSquareLeft + kResultWidth - 12;
+constexpr int kClientWidth = kRootLeft + kResultWidth + 12;
 constexpr int kClientHeight = 1320;
 
 // The colour of Windows' scroll bars, the window's background.
@@ -45,10 +56,8 @@ QFont formFont(qreal pointSize)
     return font;
 }
 
-// The number boxes' font, as designed, and the smallest it is reduced to
-// so that a long result is shown whole.
+// The number boxes' font.
 constexpr qreal kNumberPointSize = 9.6;
-constexpr qreal kSmallestResultPointSize = 6.0;
 
 QLineEdit* textBox(QWidget* window, ControlLayout& layout, const char* name, const TwipsRect& place)
 {
@@ -90,17 +99,19 @@ minical::minical()
     ControlLayout& layout = *layout_;
     layout.setFixedWindowSize(TwipsSize{kClientWidth, kClientHeight});
 
-    Text1 = textBox(this, layout, "Text1", TwipsRect{0, 480, 1092, 372});
-    Text2 = textBox(this, layout, "Text2", TwipsRect{1080, 480, 1332, 372});
-    Text3 = textBox(this, layout, "Text3", TwipsRect{2400, 480, 1332, 372});
-    Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, 3732, 372});
+    Text1 = textBox(this, layout, "Text1", TwipsRect{kNumberLeft, 480, kNumberWidth, 372});
+    Text2 = textBox(this, layout, "Text2", TwipsRect{kSquareLeft, 480, kResultWidth, 372});
+    Text3 = textBox(this, layout, "Text3", TwipsRect{kRootLeft, 480, kResultWidth, 372});
+    Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, kClientWidth - 12, 372});
     for (QLineEdit* box : {Text1, Text2, Text3})
         layout.setFont(box, formFont(kNumberPointSize));
 
-    Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"), TwipsRect{0, 120, 1092, 372});
-    Command1 = button(this, layout, "Command1", QStringLiteral("Carr\u00e9"), TwipsRect{1080, 120, 1332, 372});
+    Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"),
+                      TwipsRect{kNumberLeft, 120, kNumberWidth, 372});
+    Command1 = button(this, layout, "Command1", QStringLiteral("Carr\u00e9"),
+                      TwipsRect{kSquareLeft, 120, kResultWidth, 372});
     Command2 = button(this, layout, "Command2", QStringLiteral("Racine carr\u00e9e"),
-                      TwipsRect{2400, 120, 1332, 372});
+                      TwipsRect{kRootLeft, 120, kResultWidth, 372});
     layout.apply();
     teacher_zoom::installKeys(this, [this](double factor) {
         const QSize size = layout_->fixedWindowSizeAt(factor);
@@ -205,28 +216,12 @@ void minical::closeEvent(QCloseEvent* event)
         open_ = nullptr;
 }
 
-// Fifteen digits do not fit a result box at the designed size: the font of a
-// long result is made just small enough for it to show whole, and a text too
-// long even then shows its start, not its end.
+// Every result fits its box at the designed font; a box scrolled by the
+// pupil shows the start of the new result again.
 void minical::showResult(QLineEdit* box, double value)
 {
-    const QString result = QString::fromStdString(text::plainNumber(value));
-    // A line edit keeps 2 pixels on either side of its text, and the cursor.
-    const qreal room = box->contentsRect().width() - 5;
-    const double scale = fontScale();
-    QFont font = formFont(kNumberPointSize);
-    auto width = [&](const QFont& design) {
-        return QFontMetricsF(scaledFont(design, scale), box).horizontalAdvance(result);
-    };
-    for (qreal size = kNumberPointSize; size > kSmallestResultPointSize && width(font) > room;) {
-        size = std::max(kSmallestResultPointSize, size - 0.1);
-        font.setPointSizeF(size);
-    }
-    layout_->setFont(box, font);
-    box->setText(result);
+    box->setText(QString::fromStdString(text::plainNumber(value)));
     box->setCursorPosition(0);
-    const bool whole = width(font) <= room;
-    box->setToolTip(whole ? QString() : result);
 }
 
 bool minical::readOperand()
@@ -293,7 +288,5 @@ void minical::Command3_Click()
     Text2->clear();
     Text3->clear();
     Text4->clear();
-    layout_->setFont(Text2, formFont(kNumberPointSize));
-    layout_->setFont(Text3, formFont(kNumberPointSize));
     Text1->setFocus(Qt::OtherFocusReason);
 }

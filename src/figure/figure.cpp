@@ -13,8 +13,6 @@ namespace pytha::figure {
 
 namespace {
 
-constexpr std::size_t kMaxDiagnostics = 1000;
-
 // Keeps the first of equal items, in their order.
 void removeRepeats(std::vector<std::string> &items)
 {
@@ -64,7 +62,7 @@ void Figure::diagnose(int line, std::string_view text, std::string reason)
 int Figure::defineFrom(const ObjectSpec &spec, Origin origin, std::string &error)
 {
     int index = -1;
-    if (spec.form == Form::Use) {
+    if (spec.use) {
         index = instantiateUse(model_, constructions_, spec, origin, error);
     } else {
         const Resolver resolve = [this](std::string_view name) { return model_.find(name); };
@@ -216,7 +214,7 @@ bool Figure::setFreeReal(double value, std::string_view name)
         diagnose(0, name, "SetFreeReal: not a free real");
         return false;
     }
-    if (!std::isfinite(value) || std::fabs(value) > 1e15) {
+    if (!std::isfinite(value) || std::fabs(value) > kMaxParameter) {
         diagnose(0, name, "SetFreeReal: value out of range");
         return false;
     }

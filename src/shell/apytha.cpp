@@ -13,7 +13,7 @@ QString apytha::text()
         "Ce programme utilise des composants de géométrie dynamique",
         "Critiques et propositions bienvenues",
         "Informations et développements sur",
-        "https://pythagore-college.fr",
+        "https://pythagore.example.org",
         "L'équipe du cours ",
         "75005 Paris",
         "02/01",
@@ -40,12 +40,14 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text1->document()->setDocumentMargin(1);
-    // The text box's design font; at 7.5 points its nine lines (the third one wraps) fit the box.
+    // The text box's design font; at 7.5 points its nine lines fit the box, each on one row.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(7.5);
     controls().setFont(m_text1, font);
     m_text1->setPlainText(text());
-    controls().place(m_text1, TwipsRect{240, 120, 3732, 1932});
+    // As wide as the client area leaves room for at the right (the design's 3732 twips broke
+    // the third line in two).
+    controls().place(m_text1, TwipsRect{240, 120, 4572, 1932});
 }
 
 void apytha::present()

@@ -58,7 +58,7 @@ public:
     // Whether a text that the design font would cut is set smaller (never below
     // kSmallestPointSize). Off, the box keeps whatever font it is given.
     void setShrinksToFit(bool on);
-    static constexpr double kSmallestPointSize = 6.5;
+    static constexpr double kSmallestPointSize = 8.0;
     // Off, a box whose font is magnified for a larger screen may still set a text that just fits
     // its box at the design size down to this share of the magnified size, so that it shows whole.
     static constexpr double kLargestMagnifiedShrink = 0.94;
