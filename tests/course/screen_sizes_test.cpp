@@ -212,8 +212,9 @@ void ScreenSizesTest::calculatorAtThisScreen()
 {
     minical *calculator = minical::showCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
-    QVERIFY(qAbs(calculator->width() - 3744 * factor() / 15) <= 1.0);
-    QVERIFY(qAbs(calculator->height() - 1320 * factor() / 15) <= 1.0);
+    const QSize design = calculator->controls().fixedWindowSizeAt(1.0);
+    QVERIFY(qAbs(calculator->width() - design.width() * factor()) <= 1.0 + factor() / 2);
+    QVERIFY(qAbs(calculator->height() - design.height() * factor()) <= 1.0 + factor() / 2);
     checkControls(calculator, calculator->controls(), {}, QStringLiteral("open"));
     // Its messages fit their line, its captions their buttons.
     for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})

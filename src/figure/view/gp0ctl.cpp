@@ -461,6 +461,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     context.view = view_;
     context.visiblePixels = QRectF(visibleArea());
     context.click = click;
+    context.drawingScale = drawingScale();
     context.lines = &pupilLines_;
     const QString built = runConstructionTool(id, context);
     if (!built.isEmpty()) {
