@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -196,6 +197,31 @@ void keepPicture(QWidget *window, const QString &name)
 // their last step.
 const QStringList kPictured{"pyth2", "ex11"};
 
+// ... and the table of contents with a drop-down menu open, as the pupil sees it: the menu drawn
+// over the window at its place.
+void keepMenuPicture(const QString &menuName, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PYTHA_WALK_PICTURES");
+    auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents));
+    if (folder.isEmpty() || !toc)
+        return;
+    QMenu *drop = toc->menuBar()->findChild<QMenu *>(menuName);
+    if (!drop)
+        return;
+    const QRect item = toc->menuBar()->actionGeometry(drop->menuAction());
+    drop->popup(toc->menuBar()->mapToGlobal(item.bottomLeft()));
+    QCoreApplication::processEvents();
+    QPixmap picture = toc->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(toc->mapFromGlobal(drop->mapToGlobal(QPoint(0, 0))), drop->grab());
+    painter.end();
+    const QRect menu(toc->mapFromGlobal(drop->mapToGlobal(QPoint(0, 0))), drop->size());
+    picture = picture.copy(QRect(0, 0, menu.right() + 240, menu.bottom() + 120).intersected(picture.rect()));
+    drop->hide();
+    if (!picture.save(folder + "/" + name + ".png"))
+        qWarning("could not write %s", qPrintable(name));
+}
+
 } // namespace
 
 class CourseWalkTest : public QObject {
@@ -306,6 +332,8 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
         if (QTest::currentTestFailed())
             return;
         said += item.messages;
+        if (form == "ex12")
+            keepPicture(last, "ex12-autre");
     }
 
     // the messages, exactly as the lesson's text has them, with their title and placement
@@ -364,6 +392,8 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
             checked << QString::fromUtf8(menuItem.name);
     }
     QCOMPARE(checked, finished);
+    if (form == "ex23")
+        keepMenuPicture("réciproque", "sommaire-progres");
 }
 
 // "REFAIRE" of ex13 opens ex11, the table of contents stays open behind it, and the pupil may
