@@ -2,6 +2,10 @@
 
 #include "text_box.h"
 
+#include "course_form.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QList>
 #include <QPushButton>
 #include <QWidget>
@@ -31,6 +35,18 @@ bool isFigure(const QWidget *w)
 {
     return w->objectName().startsWith(QLatin1String("GP0Ctl")) || w->objectName().startsWith(QLatin1String("GE0Ctl"));
 }
+
+// Marks the window's statement, first of the reading order.
+constexpr const char *kStatementProperty = "pythaStatement";
+
+bool isStatement(const QWidget *w) { return w->property(kStatementProperty).toBool(); }
+
+// A box the pupil may change that shows one of its line's texts, not a blank's "?".
+bool isEditableLabel(const TextBox *box)
+{
+    const QString text = box->text().simplified();
+    return !box->isFixed() && !text.isEmpty() && box->text() != kBlank;
+}
 } // namespace
 
 void nameBlanksByTheirLine(QWidget *window)
@@ -44,10 +60,12 @@ void nameBlanksByTheirLine(QWidget *window)
         QStringList words;
         QList<TextBox *> blanks;
         for (TextBox *box : boxes) {
-            if (box->isFixed()) {
+            if (box->isFixed() || isEditableLabel(box)) {
                 const QString text = box->text().simplified();
                 if (!text.isEmpty())
                     words << text;
+                if (isEditableLabel(box) && box->accessibleName().isEmpty())
+                    box->setAccessibleName(QStringLiteral("%1, texte modifiable").arg(text));
             } else {
                 words << QStringLiteral("…");
                 blanks << box;
@@ -94,6 +112,43 @@ void describeButtonsByCaption(QWidget *window)
     }
 }
 
+void setStatement(QWidget *window, TextBox *statement, const QString &name)
+{
+    if (!window || !statement)
+        return;
+    statement->setAccessibleName(name);
+    statement->setReadable(true);
+    statement->setProperty(kStatementProperty, true);
+    const auto tell = [window, statement] { window->setAccessibleDescription(statement->text().simplified()); };
+    tell();
+    QObject::connect(statement, &QPlainTextEdit::textChanged, window, tell);
+}
+
+namespace {
+QAccessibleInterface *windowRoles(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    if (!w->isWindow())
+        return nullptr;
+    if (className == QLatin1String("CourseForm") || className == QLatin1String("minical"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("FigureMessageBox"))
+        return new QAccessibleWidget(w, QAccessible::AlertMessage);
+    return nullptr;
+}
+} // namespace
+
+void installWindowRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowRoles);
+        return true;
+    }();
+    (void)installed;
+}
+
 void setReadingOrder(QWidget *window)
 {
     QList<QWidget *> controls;
@@ -101,6 +156,8 @@ void setReadingOrder(QWidget *window)
         if (w->focusPolicy() & Qt::TabFocus)
             controls << w;
     std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        if (isStatement(a) != isStatement(b))
+            return isStatement(a);
         if (isFigure(a) != isFigure(b))
             return !isFigure(a);
         if (isFigure(a))
