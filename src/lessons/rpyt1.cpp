@@ -144,6 +144,7 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     }
     screen_reader::describe(Text4[9], QStringLiteral("Conclusion"), {});
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    GP0Ctl1->setMoveReport(screen_reader::readBoxes({Text2, Text3[0], Text3[1], Text3[2]}, QStringLiteral(" : ")));
     screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });

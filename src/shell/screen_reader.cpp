@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ void describeFigure(QWidget *figure, const QString &name)
 {
     describe(figure, name,
              QStringLiteral("Figure de géométrie. Tab passe d'un point libre au suivant, les flèches déplacent le "
-                            "point choisi, F10 ouvre les outils de construction."));
+                            "point choisi, F10 ou la touche menu ouvre les outils de construction."));
 }
 
 namespace {
@@ -122,6 +123,26 @@ void setStatement(QWidget *window, TextBox *statement, const QString &name)
     const auto tell = [window, statement] { window->setAccessibleDescription(statement->text().simplified()); };
     tell();
     QObject::connect(statement, &QPlainTextEdit::textChanged, window, tell);
+}
+
+std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between)
+{
+    QList<QPointer<TextBox>> held;
+    for (TextBox *box : boxes)
+        held << box;
+    return [held, between] {
+        QStringList said;
+        for (const QPointer<TextBox> &box : held) {
+            if (!box || !box->isVisible())
+                continue;
+            const QString text = box->text().simplified();
+            if (text.isEmpty())
+                continue;
+            const QString name = box->accessibleName();
+            said << (name.isEmpty() || name == text ? text : name + between + text);
+        }
+        return said.join(QStringLiteral(" ; "));
+    };
 }
 
 namespace {

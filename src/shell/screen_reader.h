@@ -4,7 +4,10 @@
 // and a description that says what it is for.
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 class TextBox;
@@ -40,6 +43,11 @@ void installWindowRoles();
 // Describes each button by what it does, from its caption ("SUITE", "REFAIRE", the check
 // buttons, the calculator's...). A button that already has a description keeps it.
 void describeButtonsByCaption(QWidget *window);
+
+// What a figure tells a screen reader after a finished move (FigureControl::setMoveReport): the
+// boxes that show, each by its name, `between`, and its text ("BC = 5.1 ; BA = 4"). The live
+// lengths of a lesson, heard once per move and not at each of its steps.
+std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between);
 
 // Puts the window's controls that Tab reaches in reading order: the statement first (see
 // setStatement), then those at the left of the figures from top to bottom (from left to right on
