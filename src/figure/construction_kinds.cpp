@@ -9,40 +9,6 @@ namespace pytha::figure {
 
 // --- Inputs ---------------------------------------------------------------------------------
 
-Inputs::Inputs(const std::vector<Object> &objects, const Definition &definition)
-    : objects_(objects), definition_(definition)
-{
-    const ConstructionKind &kind = kindOf(definition.construction);
-    std::size_t parent = 0, constant = 0;
-    for (std::size_t i = 0; i < kind.inputCount; ++i) {
-        first_[i] = static_cast<unsigned short>(parent);
-        switch (definition.forms[i]) {
-        case InputForm::Object: parent += 1; break;
-        case InputForm::TwoPoints: parent += 2; break;
-        case InputForm::Points: parent = definition.parents.size(); break;
-        case InputForm::Written: constant_[i] = static_cast<unsigned char>(constant++); break;
-        }
-    }
-    first_[kind.inputCount] = static_cast<unsigned short>(parent);
-    for (std::size_t i = kind.inputCount + 1; i <= kMaxInputs; ++i)
-        first_[i] = first_[kind.inputCount];
-}
-
-std::span<const int> Inputs::parents(std::size_t input) const
-{
-    const std::size_t begin = std::min<std::size_t>(first_[input], definition_.parents.size());
-    const std::size_t end = std::min<std::size_t>(first_[input + 1], definition_.parents.size());
-    return std::span<const int>(definition_.parents).subspan(begin, end - begin);
-}
-
-const Value *Inputs::value(std::size_t input, std::size_t which) const
-{
-    const std::span<const int> p = parents(input);
-    if (which >= p.size() || p[which] < 0 || static_cast<std::size_t>(p[which]) >= objects_.size())
-        return nullptr;
-    return &objects_[static_cast<std::size_t>(p[which])].value;
-}
-
 bool Inputs::line(std::size_t input, Line &out) const
 {
     if (definition_.forms[input] == InputForm::TwoPoints) {
@@ -67,7 +33,13 @@ bool Inputs::line(std::size_t input, Line &out) const
     return false;
 }
 
-double Inputs::constant(std::size_t input) const { return definition_.constants[constant_[input]]; }
+double Inputs::constant(std::size_t input) const
+{
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < input; ++i)
+        slot += definition_.forms[i] == InputForm::Written;
+    return slot < definition_.constants.size() ? definition_.constants[slot] : 0.0;
+}
 
 bool Inputs::number(std::size_t input, double &out) const
 {
@@ -428,7 +400,7 @@ static_assert(inOrder(), "one entry per construction kind, in the order of Const
 
 } // namespace
 
-const ConstructionKind &kindOf(Construction c) { return kKinds[static_cast<std::size_t>(c)]; }
+const ConstructionKind *const kConstructionKindTable = kKinds;
 
 std::span<const ConstructionKind> constructionKinds() { return kKinds; }
 

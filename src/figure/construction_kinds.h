@@ -9,6 +9,7 @@
 
 #include "object.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -31,9 +32,18 @@ enum class Input : unsigned char {
 // Typed read access to the inputs of one definition, from its parents' current values.
 class Inputs {
 public:
-    Inputs(const std::vector<Object> &objects, const Definition &definition);
+    Inputs(const std::vector<Object> &objects, const Definition &definition)
+        : objects_(objects), definition_(definition)
+    {
+    }
 
-    const Value *value(std::size_t input, std::size_t which = 0) const;
+    const Value *value(std::size_t input, std::size_t which = 0) const
+    {
+        const std::span<const int> p = parents(input);
+        if (which >= p.size() || p[which] < 0 || static_cast<std::size_t>(p[which]) >= objects_.size())
+            return nullptr;
+        return &objects_[static_cast<std::size_t>(p[which])].value;
+    }
     const Point *point(std::size_t input, std::size_t which = 0) const { return get<Point>(input, which); }
     const Circle *circle(std::size_t input) const { return get<Circle>(input, 0); }
     const Rotation *rotation(std::size_t input) const { return get<Rotation>(input, 0); }
@@ -44,7 +54,23 @@ public:
     // A Constant or Index input.
     double constant(std::size_t input) const;
     // The parents of an input (one, two, or all the vertices).
-    std::span<const int> parents(std::size_t input) const;
+    std::span<const int> parents(std::size_t input) const
+    {
+        // Walks the forms of the inputs before this one: at most three steps.
+        const std::vector<int> &all = definition_.parents;
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < input; ++i)
+            begin += definition_.forms[i] == InputForm::Object ? 1 : definition_.forms[i] == InputForm::TwoPoints ? 2 : 0;
+        std::size_t count = 0;
+        switch (definition_.forms[input]) {
+        case InputForm::Object: count = 1; break;
+        case InputForm::TwoPoints: count = 2; break;
+        case InputForm::Points: count = all.size(); break;
+        case InputForm::Written: count = 0; break;
+        }
+        begin = std::min(begin, all.size());
+        return std::span<const int>(all).subspan(begin, std::min(count, all.size() - begin));
+    }
     const std::vector<Object> &objects() const { return objects_; }
 
 private:
@@ -55,8 +81,6 @@ private:
     }
     const std::vector<Object> &objects_;
     const Definition &definition_;
-    std::array<unsigned short, kMaxInputs + 1> first_{}; // first parent of each input, and the end
-    std::array<unsigned char, kMaxInputs> constant_{};  // constant slot of each written input
 };
 
 struct ConstructionKind {
@@ -89,7 +113,8 @@ struct ConstructionKind {
 };
 
 // The entry of a kind.
-const ConstructionKind &kindOf(Construction c);
+extern const ConstructionKind *const kConstructionKindTable;
+inline const ConstructionKind &kindOf(Construction c) { return kConstructionKindTable[static_cast<std::size_t>(c)]; }
 // Every entry, in the order of `Construction`.
 std::span<const ConstructionKind> constructionKinds();
 

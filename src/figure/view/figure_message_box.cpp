@@ -39,6 +39,9 @@ FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const Q
 {
     setWindowTitle(title);
     setModal(true);
+    // The figure's font, magnified with its window: the box's sizes follow it.
+    if (figure)
+        setFont(figure->font());
 
     label_ = new QLabel(text.trimmed(), this);
     label_->setTextFormat(Qt::PlainText);

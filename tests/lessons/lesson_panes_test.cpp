@@ -12,7 +12,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
-class LessonTextsTest : public QObject {
+class LessonPanesTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(PYTHA_SOURCE_DIR "/resources/lessons"))); }
@@ -91,5 +91,5 @@ private:
     QString m_form;
 };
 
-QTEST_MAIN(LessonTextsTest)
-#include "lesson_texts_test.moc"
+QTEST_MAIN(LessonPanesTest)
+#include "lesson_panes_test.moc"
