@@ -61,6 +61,30 @@ WorldRect worldRectOf(const ViewTransform &view, const QRectF &pixels)
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// The centres (pixels) of the point marks the figure draws, which are painted after every line:
+// a line's round end under one of them need not be drawn.
+class Marks {
+public:
+    void add(QPointF centre) { centres_.push_back(centre); }
+    void sort()
+    {
+        std::sort(centres_.begin(), centres_.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    }
+    bool covers(QPointF p) const
+    {
+        constexpr double kNear = 0.01; // pixels: the end is the point itself
+        auto it = std::lower_bound(centres_.begin(), centres_.end(), p.x() - kNear,
+                                   [](QPointF c, double x) { return c.x() < x; });
+        for (; it != centres_.end() && it->x() <= p.x() + kNear; ++it)
+            if (std::fabs(it->y() - p.y()) <= kNear)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<QPointF> centres_;
+};
+
 // What a figure's lines are drawn with: the pixels of straight pieces, the dash pattern's offset
 // at the first piece (so that a line cut by the view keeps its dashes where they were), and the
 // ends that get a round cap.
@@ -71,11 +95,11 @@ struct Strokes {
 };
 
 // Strokes the lines in one call, the dash pattern running on from one line to the next, with a
-// flat-capped pen, and puts a disc of the pen's width on each end of a solid stroke: the picture of
-// a round-capped, round-joined pen. QPainter's raster engine draws flat- or square-capped straight
+// flat-capped pen, and puts a disc of the pen's width on each end of a solid stroke that no point
+// mark covers: the picture of a round-capped, round-joined pen. QPainter's raster engine draws flat- or square-capped straight
 // lines on its fast scan-line path, where a round-capped pen, a polygon's outline or an ellipse go
 // through its general path stroker: about seven times the work on the course's large squares.
-void stroke(QPainter &painter, const Strokes &strokes, const QPen &pen)
+void stroke(QPainter &painter, const Strokes &strokes, const QPen &pen, const Marks &marks)
 {
     if (strokes.lines.isEmpty())
         return;
@@ -98,7 +122,8 @@ void stroke(QPainter &painter, const Strokes &strokes, const QPen &pen)
     painter.setBrush(pen.color());
     const double r = pen.widthF() / 2;
     for (const QPointF &p : strokes.ends)
-        painter.drawEllipse(p, r, r);
+        if (!marks.covers(p))
+            painter.drawEllipse(p, r, r);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -186,17 +211,18 @@ void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, 
     double step = 1;
     while (step * view.scale < 6)
         step *= 5;
-    painter.setPen(QPen(kGridColour, 1.0));
+    // Each line a one-pixel column or row filled at once: QPainter fills whole pixels much faster
+    // than it strokes a pen along them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Counted lines: far from the origin a coordinate may be too large to move by one step.
     const double firstX = std::ceil(world.left() / step) * step, firstY = std::ceil(world.top() / step) * step;
     for (int n = 0; n < 4096 && firstX + n * step <= world.right(); ++n) {
-        const double px = std::floor(view.toPixel({firstX + n * step, 0}).x()) + 0.5; // on a pixel: crisp
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+        const double px = std::floor(view.toPixel({firstX + n * step, 0}).x());
+        painter.fillRect(QRectF(px, area.top(), 1, area.height()), kGridColour);
     }
     for (int n = 0; n < 4096 && firstY + n * step <= world.bottom(); ++n) {
-        const double py = std::floor(view.toPixel({0, firstY + n * step}).y()) + 0.5;
-        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+        const double py = std::floor(view.toPixel({0, firstY + n * step}).y());
+        painter.fillRect(QRectF(area.left(), py, area.width(), 1), kGridColour);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     (void)frame;
@@ -219,7 +245,8 @@ void drawAxes(QPainter &painter, const ViewTransform &view, const QRectF &area, 
         painter.drawLine(j + QPointF(-4, 0), j + QPointF(4, 0));
 }
 
-void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const WorldRect &clip)
+void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const WorldRect &clip,
+                  const Marks &marks)
 {
     const QColor colour = objectColour(o.appearance);
     const QPen pen = linePen(colour, o.appearance.dashed);
@@ -239,10 +266,11 @@ void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view,
     } else if (const Arc *a = std::get_if<Arc>(&o.value)) {
         addArcs(strokes, a->centre, a->radius, a->start, a->sweep, view, clip, true);
     }
-    stroke(painter, strokes, pen);
+    stroke(painter, strokes, pen, marks);
 }
 
-void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view, const WorldRect &clip)
+void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view,
+                 const WorldRect &clip, const Marks &marks)
 {
     if (poly.vertices.size() < 2)
         return;
@@ -282,7 +310,7 @@ void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const 
     const std::size_t n = poly.vertices.size();
     for (std::size_t i = 0; i < n; ++i)
         addSegment(strokes, poly.vertices[i], poly.vertices[(i + 1) % n], view, clip);
-    stroke(painter, strokes, linePen(colour, a.dashed, 1.6));
+    stroke(painter, strokes, linePen(colour, a.dashed, 1.6), marks);
 }
 
 QFont nameFont(const QRectF &area)
@@ -387,15 +415,22 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
     const QRectF clipArea = area.adjusted(-4, -4, 4, 4);
     const WorldRect clip = worldRectOf(view, clipArea);
     const std::vector<Object> &objects = figure.objects();
+    Marks marks;
+    for (const Object &o : objects) {
+        const Point *p = std::get_if<Point>(&o.value);
+        if (p && drawable(o) && o.kind == Kind::Point && markRadius(o.appearance.mark) > 0)
+            marks.add(view.toPixel(*p));
+    }
+    marks.sort();
     // Surfaces and lines in definition order, so that a polygon filled with the background hides
     // what was drawn before it; then the points and their names above everything.
     for (const Object &o : objects) {
         if (!drawable(o) || o.kind == Kind::Point)
             continue;
         if (const Polygon *poly = std::get_if<Polygon>(&o.value))
-            drawPolygon(painter, o, *poly, view, clip);
+            drawPolygon(painter, o, *poly, view, clip, marks);
         else if (o.kind == Kind::Segment || o.kind == Kind::Line || o.kind == Kind::Circle || o.kind == Kind::Arc)
-            drawLineLike(painter, o, view, clip);
+            drawLineLike(painter, o, view, clip, marks);
     }
 
     for (const Object &o : objects) {
