@@ -8,12 +8,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
 
 const QString minical::kEnterNumber = QStringLiteral("Entrer un nombre");
@@ -27,7 +25,19 @@ namespace {
 
 // The window's client area and its controls are laid out in twips, 1440 to
 // the logical inch: 15 twips to a pixel at 96 dpi.
-constexpr int kClientWidth = 3744;
+//
+// Three columns: the number, then "Carré" over its square, then
+// "Racine carrée" over its root. Each result column is wide enough for the
+// widest text the plain number form can write at the boxes' 9.6 points,
+// " 1.79769313486231E+308" (about 176 pixels in DejaVu Sans, 153 in
+// Liberation Sans), with the line edit's margins and cursor: every result
+// shows whole at the designed font.
+constexpr int kNumberLeft = 0;
+constexpr int kNumberWidth = 1092;
+constexpr int kResultWidth = 2760;
+constexpr int kSquareLeft = 1080;
+constexpr int kRootLeft = kSquareLeft + kResultWidth - 12;
+constexpr int kClientWidth = kRootLeft + kResultWidth + 12;
 constexpr int kClientHeight = 1320;
 
 // The colour of Windows' scroll bars, the window's background.
@@ -47,10 +57,8 @@ QFont formFont(qreal pointSize)
     return font;
 }
 
-// The number boxes' font, as designed, and the smallest it is reduced to
-// so that a long result is shown whole.
+// The number boxes' font.
 constexpr qreal kNumberPointSize = 9.6;
-constexpr qreal kSmallestResultPointSize = 6.0;
 
 QLineEdit* textBox(QWidget* window, const char* name, const QRect& place)
 {
@@ -90,17 +98,19 @@ minical::minical()
     const QRect client = twipsRect(this, 0, 0, kClientWidth, kClientHeight);
     setFixedSize(client.size());
 
-    Text1 = textBox(this, "Text1", twipsRect(this, 0, 480, 1092, 372));
-    Text2 = textBox(this, "Text2", twipsRect(this, 1080, 480, 1332, 372));
-    Text3 = textBox(this, "Text3", twipsRect(this, 2400, 480, 1332, 372));
-    Text4 = textBox(this, "Text4", twipsRect(this, 0, 840, 3732, 372));
+    Text1 = textBox(this, "Text1", twipsRect(this, kNumberLeft, 480, kNumberWidth, 372));
+    Text2 = textBox(this, "Text2", twipsRect(this, kSquareLeft, 480, kResultWidth, 372));
+    Text3 = textBox(this, "Text3", twipsRect(this, kRootLeft, 480, kResultWidth, 372));
+    Text4 = textBox(this, "Text4", twipsRect(this, 0, 840, kClientWidth - 12, 372));
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->setFont(formFont(kNumberPointSize));
 
-    Command3 = button(this, "Command3", QStringLiteral("Effacer"), twipsRect(this, 0, 120, 1092, 372));
-    Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"), twipsRect(this, 1080, 120, 1332, 372));
+    Command3 = button(this, "Command3", QStringLiteral("Effacer"),
+                      twipsRect(this, kNumberLeft, 120, kNumberWidth, 372));
+    Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"),
+                      twipsRect(this, kSquareLeft, 120, kResultWidth, 372));
     Command2 = button(this, "Command2", QStringLiteral("Racine carr\u00e9e"),
-                      twipsRect(this, 2400, 120, 1332, 372));
+                      twipsRect(this, kRootLeft, 120, kResultWidth, 372));
 
     // From the number, Tab leads to the operations and then to "Effacer".
     setTabOrder(Text1, Command1);
@@ -172,25 +182,12 @@ void minical::closeEvent(QCloseEvent* event)
         open_ = nullptr;
 }
 
-// Fifteen digits do not fit a result box at the designed size: the font of a
-// long result is made just small enough for it to show whole, and a text too
-// long even then shows its start, not its end.
+// Every result fits its box at the designed font; a box scrolled by the
+// pupil shows the start of the new result again.
 void minical::showResult(QLineEdit* box, double value)
 {
-    const QString result = QString::fromStdString(text::plainNumber(value));
-    // A line edit keeps 2 pixels on either side of its text, and the cursor.
-    const qreal room = box->contentsRect().width() - 5;
-    QFont font = formFont(kNumberPointSize);
-    for (qreal size = kNumberPointSize;
-         size > kSmallestResultPointSize && QFontMetricsF(font, box).horizontalAdvance(result) > room;) {
-        size = std::max(kSmallestResultPointSize, size - 0.1);
-        font.setPointSizeF(size);
-    }
-    box->setFont(font);
-    box->setText(result);
+    box->setText(QString::fromStdString(text::plainNumber(value)));
     box->setCursorPosition(0);
-    const bool whole = QFontMetricsF(font, box).horizontalAdvance(result) <= room;
-    box->setToolTip(whole ? QString() : result);
 }
 
 bool minical::readOperand()
@@ -257,7 +254,5 @@ void minical::Command3_Click()
     Text2->clear();
     Text3->clear();
     Text4->clear();
-    Text2->setFont(formFont(kNumberPointSize));
-    Text3->setFont(formFont(kNumberPointSize));
     Text1->setFocus(Qt::OtherFocusReason);
 }

@@ -1,16 +1,10 @@
 // Intersections of a circle with another circle or with a line, and which common point is "1".
 #include "constructions.h"
+#include "limits.h"
 
 #include <cmath>
 
 namespace pytha::figure {
-
-namespace {
-
-// Circles that should touch but miss each other by rounding alone still touch.
-constexpr double kTouchTolerance = 1e-12;
-
-} // namespace
 
 std::optional<Point> circleIntersection(const Circle &a, const Circle &b, int n)
 {

@@ -77,7 +77,7 @@ bool ConstructionBlockReader::feed(int line, std::string_view text, std::vector<
             diagnose(object.error);
             return false;
         }
-        if (object.spec.form == Form::GivenReal)
+        if (!object.spec.use && object.spec.construction == Construction::GivenReal)
             def_.inputs.push_back(object.spec.name);
         def_.body.push_back({line, std::string(text), ObjectStatement{object.spec}});
         return false;

@@ -13,8 +13,6 @@ namespace pytha::figure {
 
 namespace {
 
-constexpr std::size_t kMaxDiagnostics = 1000;
-
 // Keeps the first of equal items, in their order.
 void removeRepeats(std::vector<std::string> &items)
 {
@@ -63,8 +61,13 @@ void Figure::diagnose(int line, std::string_view text, std::string reason)
 
 int Figure::defineFrom(const ObjectSpec &spec, Origin origin, std::string &error)
 {
+    // A line of the program's that names a pupil's object ("Segment [BC]" after the pupil drew
+    // [CB]) redefines it in place and leaves it the pupil's: "Annuler" still takes it alone.
+    if (const int existing = model_.find(spec.name);
+        existing >= 0 && model_.objects()[static_cast<std::size_t>(existing)].origin == Origin::PupilTool)
+        origin = Origin::PupilTool;
     int index = -1;
-    if (spec.form == Form::Use) {
+    if (spec.use) {
         index = instantiateUse(model_, constructions_, spec, origin, error);
     } else {
         const Resolver resolve = [this](std::string_view name) { return model_.find(name); };
@@ -216,7 +219,7 @@ bool Figure::setFreeReal(double value, std::string_view name)
         diagnose(0, name, "SetFreeReal: not a free real");
         return false;
     }
-    if (!std::isfinite(value) || std::fabs(value) > 1e15) {
+    if (!std::isfinite(value) || std::fabs(value) > kMaxParameter) {
         diagnose(0, name, "SetFreeReal: value out of range");
         return false;
     }

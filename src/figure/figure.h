@@ -6,6 +6,7 @@
 #include "diagnostics.h"
 #include "figure_builder.h"
 #include "figure_model.h"
+#include "limits.h"
 #include "object.h"
 
 #include <optional>
@@ -21,13 +22,6 @@ inline constexpr int kTestNoObject = 51;   // an object named in the line does n
 inline constexpr int kTestFalse = 52;      // the statement is false (or cannot be decided right now)
 inline constexpr int kTestUnreadable = 53; // the test line cannot be read (a diagnostic is recorded)
 inline constexpr int kTestWrongKind = 56;  // the object exists but is not of the kind named
-
-// Tolerances of the tests. Perpendicular: the cosine of the angle between the two unit directions is
-// at most kOrthogonalityTolerance. Equal: |x - y| <= kEqualityTolerance * max(1, |x|, |y|). An exact
-// construction (intersections, perpendiculars, circles of a given radius) is off by about 1e-15; a
-// point dropped by hand practically never comes within 1e-9.
-inline constexpr double kOrthogonalityTolerance = 1e-9;
-inline constexpr double kEqualityTolerance = 1e-9;
 
 // The frame line "Position de Roxy: Xmin: x1, Xmax: x2, Ymax: y" and the frame's appearance.
 struct FrameSettings {
@@ -115,7 +109,7 @@ public:
     const std::vector<std::string> &forbiddenObjectNames() const { return forbiddenNames_; }
     const std::vector<std::string> &withheldOptions() const { return withheldOptions_; }
     const ConstructionTable &constructions() const { return constructions_; }
-    // Everything not taken since load: reader, builder and run-time lines (the most recent 1000).
+    // Everything not taken since load: reader, builder and run-time lines (the most recent kMaxDiagnostics).
     const std::vector<Diagnostic> &diagnostics() const { return diagnostics_; }
 
 private:

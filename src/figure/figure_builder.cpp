@@ -1,8 +1,10 @@
 #include "figure_builder.h"
 
 #include "construction_block.h"
+#include "construction_kinds.h"
 #include "evaluation.h"
 #include "figure_numbers.h"
+#include "limits.h"
 #include "names.h"
 
 #include <cmath>
@@ -45,7 +47,7 @@ public:
         return index;
     }
 
-    // Two or more point names written together.
+    // Two or more point names written together (count 0: any number).
     bool points(std::string_view text, int count, std::vector<int> &out)
     {
         const auto parts = splitNames(text, count, [&](std::string_view n) { return isKind(resolve_(n), {Kind::Point}); });
@@ -58,16 +60,16 @@ public:
         return true;
     }
 
-    // A line argument: two parent slots.
-    bool line(const LineRef &ref, std::vector<int> &out)
+    // A line input: a line, segment or vector (one parent) or two points.
+    bool line(const LineRef &ref, std::vector<int> &out, InputForm &form)
     {
+        form = InputForm::Object;
         switch (ref.type) {
         case LineRef::Type::Named: {
             const int index = need(ref.text, {Kind::Line, Kind::Segment, Kind::Vector}, "a line");
             if (index < 0)
                 return false;
             out.push_back(index);
-            out.push_back(-1);
             return true;
         }
         case LineRef::Type::Segment: {
@@ -76,29 +78,30 @@ public:
             const int segment = resolve_(bracketed);
             if (isKind(segment, {Kind::Segment})) {
                 out.push_back(segment);
-                out.push_back(-1);
                 return true;
             }
-            return points(ref.text, 2, out);
+            break;
         }
         case LineRef::Type::TwoPoints:
-            return points(ref.text, 2, out);
+            break;
         }
-        return false;
+        form = InputForm::TwoPoints;
+        return points(ref.text, 2, out);
     }
 
-    // A number or the name of a real or length: slot (index or -1) and constant.
-    bool operand(const Operand &o, std::vector<int> &parents, double &constant)
+    // A number input: the name of a real or length (one parent), or a number (a constant).
+    bool number(const Operand &o, Definition &d, InputForm &form, std::size_t &constants)
     {
         if (o.isNumber) {
-            parents.push_back(-1);
-            constant = o.number;
+            form = InputForm::Written;
+            d.constants[constants++] = o.number;
             return true;
         }
+        form = InputForm::Object;
         const int index = need(o.name, {Kind::Real, Kind::Length}, "a number");
         if (index < 0)
             return false;
-        parents.push_back(index);
+        d.parents.push_back(index);
         return true;
     }
 
@@ -123,152 +126,60 @@ BuiltObject buildObject(const FigureModel &model, const ObjectSpec &spec, const 
     Builder b(model, resolve, result.error);
     Object &o = result.object;
     o.name = spec.name;
-    Definition &d = o.definition;
-    std::vector<int> &p = d.parents;
-    auto named = [&](std::size_t i, std::initializer_list<Kind> kinds, const char *what) {
-        const int index = i < spec.names.size() ? b.need(spec.names[i], kinds, what) : -1;
-        p.push_back(index);
-        return index >= 0;
-    };
-    auto lineArg = [&](std::size_t i) { return i < spec.lines.size() && b.line(spec.lines[i], p); };
-    bool ok = true;
-    o.kind = Kind::Point;
-    switch (spec.form) {
-    case Form::FreePoint:
-        d.construction = Construction::FreePoint;
-        break;
-    case Form::IntegerPoint:
-        d.construction = Construction::IntegerPoint;
-        break;
-    case Form::PointOnCircle:
-        d.construction = Construction::PointOnCircle;
-        ok = named(0, {Kind::Circle}, "a circle");
-        break;
-    case Form::PointOnLine:
-        d.construction = Construction::PointOnLine;
-        ok = lineArg(0);
-        break;
-    case Form::PointOnSegment:
-        d.construction = Construction::PointOnSegment;
-        ok = b.points(spec.pair, 2, p);
-        o.parameters[0] = 0.5;
-        break;
-    case Form::FixedPoint:
-        d.construction = Construction::FixedPoint;
-        d.constants = {spec.x, spec.y};
-        break;
-    case Form::Midpoint:
-        d.construction = Construction::Midpoint;
-        ok = b.points(spec.pair, 2, p);
-        break;
-    case Form::CircleIntersection:
-        d.construction = Construction::CircleIntersection;
-        d.constants[0] = spec.n;
-        ok = named(0, {Kind::Circle}, "a circle") && named(1, {Kind::Circle}, "a circle");
-        break;
-    case Form::LineCircleIntersection:
-        d.construction = Construction::LineCircleIntersection;
-        d.constants[0] = spec.n;
-        ok = lineArg(0) && named(0, {Kind::Circle}, "a circle");
-        break;
-    case Form::LineIntersection:
-        d.construction = Construction::LineIntersection;
-        ok = lineArg(0) && lineArg(1);
-        break;
-    case Form::Projection:
-        d.construction = Construction::Projection;
-        ok = named(0, {Kind::Point}, "a point") && lineArg(0);
-        break;
-    case Form::RotationImage:
-        d.construction = Construction::RotationImage;
-        d.constants[0] = spec.operand.number;
-        ok = named(0, {Kind::Point}, "a point") && named(1, {Kind::Point}, "a point");
-        break;
-    case Form::TransformationImage:
-        d.construction = Construction::TransformationImage;
-        ok = named(0, {Kind::Point}, "a point") && named(1, {Kind::Transformation}, "a transformation");
-        break;
-    case Form::AbscissaPoint:
-        d.construction = Construction::AbscissaPoint;
-        ok = b.points(spec.pair, 2, p) && b.operand(spec.operand, p, d.constants[0]);
-        break;
-    case Form::Segment:
-        o.kind = Kind::Segment;
-        d.construction = Construction::SegmentThrough;
-        ok = b.points(spec.pair, 2, p);
-        break;
-    case Form::LineThroughPoints:
-        o.kind = Kind::Line;
-        d.construction = Construction::LineThroughPoints;
-        ok = named(0, {Kind::Point}, "a point") && named(1, {Kind::Point}, "a point");
-        break;
-    case Form::Perpendicular:
-    case Form::Parallel:
-        o.kind = Kind::Line;
-        d.construction = spec.form == Form::Perpendicular ? Construction::PerpendicularLine : Construction::ParallelLine;
-        ok = lineArg(0) && named(0, {Kind::Point}, "a point");
-        break;
-    case Form::CircleCentreRadius:
-        o.kind = Kind::Circle;
-        d.construction = Construction::CircleCentreRadius;
-        ok = named(0, {Kind::Point}, "a point") && b.operand(spec.operand, p, d.constants[0]);
-        if (ok && spec.operand.isNumber && spec.operand.number < 0)
-            ok = b.fail("a radius cannot be negative") >= 0;
-        break;
-    case Form::CircleCentrePoint:
-        o.kind = Kind::Circle;
-        d.construction = Construction::CircleCentrePoint;
-        ok = named(0, {Kind::Point}, "a point") && named(1, {Kind::Point}, "a point");
-        break;
-    case Form::CircleDiameter:
-        o.kind = Kind::Circle;
-        d.construction = Construction::CircleDiameter;
-        ok = b.points(spec.pair, 2, p);
-        break;
-    case Form::Arc:
-        o.kind = Kind::Arc;
-        d.construction = Construction::ArcOnCircle;
-        ok = named(0, {Kind::Point}, "a point") && named(1, {Kind::Point}, "a point") &&
-             named(2, {Kind::Point}, "a point");
-        break;
-    case Form::Polygon:
-        o.kind = Kind::Polygon;
-        d.construction = Construction::PolygonThrough;
-        ok = b.points(spec.vertices, 0, p);
-        if (ok && p.size() < 2)
-            ok = b.fail("a polygon needs at least two vertices") >= 0;
-        break;
-    case Form::Rotation:
-        o.kind = Kind::Transformation;
-        d.construction = Construction::RotationTransform;
-        ok = named(0, {Kind::Point}, "a point") && b.operand(spec.operand, p, d.constants[0]);
-        break;
-    case Form::FreeReal:
-        o.kind = Kind::Real;
-        d.construction = Construction::FreeReal;
-        break;
-    case Form::GivenReal:
-        o.kind = Kind::Real;
-        d.construction = Construction::GivenReal;
-        break;
-    case Form::Length:
-        o.kind = Kind::Length;
-        d.construction = Construction::Length;
-        ok = b.points(spec.pair, 2, p);
-        break;
-    case Form::Use:
-        ok = b.fail("unknown construction: " + spec.constructionName) >= 0;
-        break;
+    if (spec.use) {
+        b.fail("unknown construction: " + spec.constructionName);
+        return result;
     }
+    const ConstructionKind &kind = kindOf(spec.construction);
+    Definition &d = o.definition;
+    d.construction = kind.construction;
+    o.kind = kind.result;
+    o.parameters = kind.start;
+    std::size_t constants = 0;
+    bool ok = spec.inputs.size() == kind.inputCount;
+    for (std::size_t i = 0; ok && i < kind.inputCount; ++i) {
+        const WrittenInput &in = spec.inputs[i];
+        InputForm &form = d.forms[i];
+        form = InputForm::Object;
+        auto named = [&](Kind k, const char *what) {
+            const int index = b.need(in.text, {k}, what);
+            if (index >= 0)
+                d.parents.push_back(index);
+            return index >= 0;
+        };
+        switch (kind.inputs[i]) {
+        case Input::Point: ok = named(Kind::Point, "a point"); break;
+        case Input::Circle: ok = named(Kind::Circle, "a circle"); break;
+        case Input::Transformation: ok = named(Kind::Transformation, "a transformation"); break;
+        case Input::Line: ok = b.line(in.line, d.parents, form); break;
+        case Input::PointPair:
+            form = InputForm::TwoPoints;
+            ok = b.points(in.text, 2, d.parents);
+            break;
+        case Input::Vertices:
+            form = InputForm::Points;
+            ok = b.points(in.text, 0, d.parents);
+            break;
+        case Input::Number: ok = b.number(in.operand, d, form, constants); break;
+        case Input::Constant:
+        case Input::Index:
+            form = InputForm::Written;
+            d.constants[constants++] = in.operand.number;
+            break;
+        }
+    }
+    if (ok && kind.refuse)
+        if (const char *reason = kind.refuse(d))
+            ok = b.fail(reason) >= 0;
     result.ok = ok && result.error.empty();
     return result;
 }
 
 bool applyFreeParameters(Object &object, const std::vector<double> &values, std::string &error)
 {
-    const Construction c = object.definition.construction;
-    const std::size_t expected = (c == Construction::FreePoint || c == Construction::IntegerPoint) ? 2 : 1;
-    if (!isFreeConstruction(c)) {
+    const ConstructionKind &kind = kindOf(object.definition.construction);
+    const std::size_t expected = kind.freeParameters;
+    if (expected == 0) {
         error = quoted(object.name) + " is not a free object";
         return false;
     }
@@ -277,18 +188,14 @@ bool applyFreeParameters(Object &object, const std::vector<double> &values, std:
         return false;
     }
     for (double v : values)
-        if (!std::isfinite(v) || std::fabs(v) > 1e15) {
+        if (!std::isfinite(v) || std::fabs(v) > kMaxParameter) {
             error = "parameter out of range";
             return false;
         }
     object.parameters[0] = values[0];
     object.parameters[1] = expected == 2 ? values[1] : 0.0;
-    if (c == Construction::IntegerPoint) {
-        object.parameters[0] = std::nearbyint(object.parameters[0]);
-        object.parameters[1] = std::nearbyint(object.parameters[1]);
-    }
-    if (c == Construction::PointOnSegment)
-        object.parameters[0] = std::fmin(1.0, std::fmax(0.0, object.parameters[0]));
+    if (kind.normalise)
+        kind.normalise(object.parameters);
     return true;
 }
 
@@ -328,7 +235,7 @@ namespace {
 int instantiate(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
                 std::string &error, int depth)
 {
-    if (depth > 8) {
+    if (depth > kMaxUseDepth) {
         error = "constructions used inside each other too deeply";
         return -1;
     }
@@ -374,13 +281,13 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
     std::size_t input = 0;
     for (const BodyLine &line : def.body) {
         if (const auto *s = std::get_if<ObjectStatement>(&line.statement)) {
-            if (s->spec.form == Form::GivenReal && input < def.inputs.size() && argumentObjects[input] >= 0) {
+            if (!s->spec.use && s->spec.construction == Construction::GivenReal && input < def.inputs.size() && argumentObjects[input] >= 0) {
                 innerNames[s->spec.name] = model.objects()[static_cast<std::size_t>(argumentObjects[input])].name;
                 ++input;
                 continue;
             }
             BuiltObject built;
-            if (s->spec.form == Form::Use) {
+            if (s->spec.use) {
                 ObjectSpec inner = s->spec;
                 inner.name = figureName(s->spec.name);
                 std::string innerError;

@@ -1,5 +1,6 @@
 #include "figure_model.h"
 
+#include "construction_kinds.h"
 #include "evaluation.h"
 #include "names.h"
 
@@ -20,24 +21,16 @@ Object given(std::string name, Kind kind, Value value)
     return o;
 }
 
-// The same definition, also with the two end points of a segment (or length, midpoint, diameter)
+// The same definition, also with the two points of a segment (or length, midpoint, diameter)
 // written in the other order.
 bool sameDefinition(const Definition &a, const Definition &b)
 {
-    if (a.construction != b.construction || a.constants != b.constants)
+    if (a.construction != b.construction || a.constants != b.constants || a.forms != b.forms)
         return false;
     if (a.parents == b.parents)
         return true;
-    switch (a.construction) {
-    case Construction::SegmentThrough:
-    case Construction::Length:
-    case Construction::Midpoint:
-    case Construction::CircleDiameter:
-        return a.parents.size() == 2 && b.parents.size() == 2 && a.parents[0] == b.parents[1] &&
-               a.parents[1] == b.parents[0];
-    default:
-        return false;
-    }
+    return kindOf(a.construction).eitherWay && a.parents.size() == 2 && b.parents.size() == 2 &&
+           a.parents[0] == b.parents[1] && a.parents[1] == b.parents[0];
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "figure_numbers.h"
 
+#include "limits.h"
 #include "text_lines.h"
 
 #include <charconv>
@@ -50,7 +51,7 @@ std::optional<double> readStrictNumber(std::string_view text)
     // point. Refused here before it is asked.
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() > 64 || text.size() <= first || !isDigit(text[first]) || !isDigit(text.back()))
+    if (text.size() > kMaxNumberText || text.size() <= first || !isDigit(text[first]) || !isDigit(text.back()))
         return std::nullopt;
     return readFigureNumber(text);
 }

@@ -3,6 +3,7 @@
 #include "attribute_lines.h"
 #include "construction_block.h"
 #include "figure_numbers.h"
+#include "limits.h"
 #include "names.h"
 #include "option_paths.h"
 #include "text_lines.h"
@@ -99,7 +100,7 @@ FigureText readFigureText(std::string_view text)
         std::string_view rest = trimmed;
         if (consume(rest, "Numéro de version:")) {
             const auto v = readFigureNumber(rest);
-            if (!v || *v < 0 || *v > 1000)
+            if (!v || *v < 0 || *v > kMaxVersion)
                 diagnose("version number expected");
             else
                 figure.version = static_cast<int>(*v);
@@ -153,7 +154,7 @@ FigureText readFigureText(std::string_view text)
             ForbiddenOptionsStatement s{splitList(rest)};
             bool ok = true;
             for (const std::string &path : s.paths)
-                ok = ok && path.size() <= 64 && isOptionPath(path);
+                ok = ok && path.size() <= kMaxOptionPath && isOptionPath(path);
             if (!ok)
                 diagnose("option paths such as 2-1-3 separated by commas expected");
             else

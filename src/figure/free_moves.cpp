@@ -1,7 +1,9 @@
 // Moving free objects: the pupil's drags and keys, SetFreeReal and the sticking line.
 #include "figure.h"
 
+#include "construction_kinds.h"
 #include "constructions.h"
+#include "limits.h"
 #include "evaluation.h"
 #include "names.h"
 
@@ -11,85 +13,22 @@ namespace pytha::figure {
 
 namespace {
 
-constexpr double kMaxCoordinate = 1e9; // farther than any view; keeps the arithmetic finite
-
 bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-
-// The line that a point on a line runs along, from its parents' current values.
-bool carrierLine(const std::vector<Object> &objects, const Definition &d, Line &out)
-{
-    const int a = d.parents.size() > 0 ? d.parents[0] : -1;
-    const int b = d.parents.size() > 1 ? d.parents[1] : -1;
-    if (a < 0)
-        return false;
-    const Value &va = objects[static_cast<std::size_t>(a)].value;
-    if (b < 0) {
-        if (const Line *l = std::get_if<Line>(&va)) {
-            out = *l;
-            return true;
-        }
-        if (const Segment *s = std::get_if<Segment>(&va)) {
-            bool ok = false;
-            out = lineOfSegment(*s, ok);
-            return ok;
-        }
-        return false;
-    }
-    const Point *p = std::get_if<Point>(&va);
-    const Point *q = std::get_if<Point>(&objects[static_cast<std::size_t>(b)].value);
-    if (!p || !q)
-        return false;
-    const auto l = lineThroughPoints(*p, *q);
-    if (!l)
-        return false;
-    out = *l;
-    return true;
-}
 
 // The free parameters that bring the free point `o` nearest to `target`; false if it cannot move.
 bool parametersFor(const std::vector<Object> &objects, const Object &o, Point target, double &first, double &second)
 {
-    if (!usable(target.x) || !usable(target.y))
+    const ConstructionKind &kind = kindOf(o.definition.construction);
+    if (!kind.place || !usable(target.x) || !usable(target.y))
         return false;
-    const Definition &d = o.definition;
-    second = 0;
-    switch (d.construction) {
-    case Construction::FreePoint:
-        first = target.x;
-        second = target.y;
-        return true;
-    case Construction::IntegerPoint:
-        first = std::nearbyint(target.x);
-        second = std::nearbyint(target.y);
-        return true;
-    case Construction::PointOnLine: {
-        Line line;
-        if (!carrierLine(objects, d, line))
-            return false;
-        first = dot(target - line.origin, line.direction);
-        return usable(first);
-    }
-    case Construction::PointOnCircle: {
-        const Circle *c = std::get_if<Circle>(&objects[static_cast<std::size_t>(d.parents[0])].value);
-        if (!c || (target.x == c->centre.x && target.y == c->centre.y))
-            return false;
-        first = std::atan2(target.y - c->centre.y, target.x - c->centre.x);
-        return true;
-    }
-    case Construction::PointOnSegment: {
-        const Point *a = std::get_if<Point>(&objects[static_cast<std::size_t>(d.parents[0])].value);
-        const Point *b = std::get_if<Point>(&objects[static_cast<std::size_t>(d.parents[1])].value);
-        if (!a || !b)
-            return false;
-        const double length2 = dot(*b - *a, *b - *a);
-        if (!(length2 > 0))
-            return false;
-        first = std::fmin(1.0, std::fmax(0.0, dot(target - *a, *b - *a) / length2));
-        return true;
-    }
-    default:
+    std::array<double, 2> p{};
+    if (!kind.place(Inputs(objects, o.definition), o, target, p))
         return false;
-    }
+    if (kind.normalise)
+        kind.normalise(p);
+    first = p[0];
+    second = kind.freeParameters == 2 ? p[1] : 0.0;
+    return true;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "constructions.h"
+#include "limits.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ Line parallelLine(const Line &line, Point through) { return Line{through, line.d
 std::optional<Point> lineIntersection(const Line &a, const Line &b)
 {
     const double c = cross(a.direction, b.direction);
-    if (std::fabs(c) < 1e-12)
+    if (std::fabs(c) < kParallelTolerance)
         return std::nullopt;
     const double s = cross(b.origin - a.origin, b.direction) / c;
     const Point p = a.origin + s * a.direction;

@@ -117,7 +117,7 @@ std::vector<std::string_view> splitNameRun(std::string_view text, int parts,
 std::vector<std::string> splitNames(std::string_view text, int parts,
                                     const std::function<bool(std::string_view)> &accept)
 {
-    if (text.size() > 512)
+    if (text.size() > kMaxNameRun)
         return {};
     return splitRun<std::vector<std::string>>(text, parts, accept);
 }

@@ -3,6 +3,8 @@
 // "polyèdre convexe de sommets FBAEGCDH") are split with the names the figure knows.
 #pragma once
 
+#include "limits.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -11,7 +13,6 @@
 
 namespace pytha::figure {
 
-inline constexpr std::size_t kMaxNameLength = 64;
 
 inline bool isNameLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // A character that may follow the first letter of a name.
@@ -33,7 +34,7 @@ std::string quoted(std::string_view name);
 std::vector<std::string_view> splitNameRun(std::string_view text, int parts,
                                            const std::function<bool(std::string_view)> &accept);
 
-// The same for a run of at most 512 characters (empty result for a longer one), as strings.
+// The same for a run of at most kMaxNameRun characters (empty result for a longer one), as strings.
 std::vector<std::string> splitNames(std::string_view text, int parts,
                                     const std::function<bool(std::string_view)> &accept);
 

@@ -17,51 +17,61 @@ enum class Kind { Point, Line, Segment, Circle, Arc, Polygon, Real, Length, Tran
 // Where an object comes from. The pupil's tools may remove only PupilTool objects.
 enum class Origin { Component, FigureText, RuntimeLine, PupilTool };
 
-// How an object is computed from its parents. Each kind has one free function in constructions.h.
-// Parent layout per kind is given after each name; a "line argument" takes two parent slots:
-// (line or segment, -1) or (point, point) for the line through two points.
+// How an object is computed from its inputs. Each kind is one entry of the table in
+// construction_kinds.cpp, which says how it is written, what its inputs are and how it is computed.
+// New kinds go at the end (the numbers are part of recorded test data).
 enum class Construction {
     Given,                  // a value the component provides (Roxy, o, ox, ...); never recomputed
-    FreePoint,              // no parent; parameters x, y
-    IntegerPoint,           // no parent; parameters x, y rounded to whole numbers
-    FixedPoint,             // no parent; constants x, y
-    PointOnLine,            // line argument (2 slots); parameter t along the unit direction
-    PointOnCircle,          // circle; parameter t (radians)
-    PointOnSegment,         // point, point; parameter t in [0, 1] from the first point
-    Midpoint,               // point, point
-    CircleIntersection,     // circle, circle; constant n = 1 or 2
-    LineCircleIntersection, // line argument (2 slots), circle; constant n = 1 or 2
-    LineIntersection,       // line argument, line argument (4 slots)
-    Projection,             // point, line argument (3 slots)
-    RotationImage,          // point, centre; constant angle in degrees
-    TransformationImage,    // point, transformation
-    AbscissaPoint,          // point X, point Y, real or -1; constant k when no real
-    SegmentThrough,         // point, point
-    LineThroughPoints,      // point, point
-    PerpendicularLine,      // line argument (2 slots), point
-    ParallelLine,           // line argument (2 slots), point
-    CircleCentreRadius,     // centre, real/length or -1; constant radius when no parent
-    CircleCentrePoint,      // centre, point on the circle
-    CircleDiameter,         // point, point
-    ArcOnCircle,            // origin X, end Y, centre O
-    PolygonThrough,         // the vertices, in order
-    RotationTransform,      // centre, real or -1; constant angle in degrees when no parent
-    FreeReal,               // no parent; parameter value
-    GivenReal,              // no parent; constant value (an input of a construction use)
-    Length,                 // point, point
+    FreePoint,
+    IntegerPoint,
+    FixedPoint,
+    PointOnLine,
+    PointOnCircle,
+    PointOnSegment,
+    Midpoint,
+    CircleIntersection,
+    LineCircleIntersection,
+    LineIntersection,
+    Projection,
+    RotationImage,
+    TransformationImage,
+    AbscissaPoint,
+    SegmentThrough,
+    LineThroughPoints,
+    PerpendicularLine,
+    ParallelLine,
+    CircleCentreRadius,
+    CircleCentrePoint,
+    CircleDiameter,
+    ArcOnCircle,
+    PolygonThrough,
+    RotationTransform,
+    FreeReal,
+    GivenReal,
+    Length,
+    PerpendicularBisector,
 };
+
+// How one input of a definition is given: by one object (a point, a circle, a line, segment or
+// vector, a real or length), by two points (a line through them, or a pair [XY]), or written in the
+// line (a number: it is then one of the definition's constants), or by all the remaining parents
+// (the vertices of a polygon).
+enum class InputForm : unsigned char { Object, TwoPoints, Written, Points };
+
+inline constexpr std::size_t kMaxInputs = 4;
 
 struct Definition {
     Construction construction = Construction::Given;
-    std::vector<int> parents;         // object indices; -1 marks an unused optional slot
-    std::array<double, 2> constants{}; // numbers written in the line
+    std::vector<int> parents;                  // object indices, input after input; never -1
+    std::array<InputForm, kMaxInputs> forms{}; // per input of the construction, how it is given
+    std::array<double, 2> constants{};         // the written numbers, input after input
 };
 
 struct Object {
     std::string name;
     Kind kind = Kind::Point;
     Definition definition;
-    std::array<double, 2> parameters{}; // free parameters (see Construction)
+    std::array<double, 2> parameters{}; // free parameters (see the construction's entry)
     double keyStep = 0;                 // "Pas de pilotage au clavier" of a free real; 0: none
     Appearance appearance;
     Origin origin = Origin::FigureText;

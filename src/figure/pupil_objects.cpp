@@ -43,9 +43,9 @@ int Figure::definePupilObject(std::string_view line, std::string *error)
     const ObjectLineResult read = readObjectLine(line);
     if (!read.ok)
         return fail(read.error);
-    if (read.spec.form == Form::Use || read.spec.form == Form::GivenReal)
+    if (read.spec.use || read.spec.construction == Construction::GivenReal)
         return fail("not a construction of the pupil's tools");
-    if (read.spec.form == Form::Segment) {
+    if (read.spec.construction == Construction::SegmentThrough) {
         if (model_.find(read.spec.name) >= 0)
             return fail("this segment already exists");
     } else if (!isNameFreeForPupil(read.spec.name)) {

@@ -12,20 +12,6 @@ namespace {
 // The objects the test lines name; a segment there joins two points, so "[A]" is no segment.
 bool isObjectName(std::string_view name) { return isObjectReference(name, 2); }
 
-bool readLine(std::string_view word, LineRef &ref)
-{
-    if (word.size() >= 3 && word.front() == '(' && word.back() == ')') {
-        ref = {LineRef::Type::TwoPoints, std::string(word.substr(1, word.size() - 2))};
-        return ref.text.find_first_of("()[] ") == std::string::npos;
-    }
-    if (word.size() >= 3 && word.front() == '[' && word.back() == ']') {
-        ref = {LineRef::Type::Segment, std::string(word.substr(1, word.size() - 2))};
-        return ref.text.find_first_of("()[] ") == std::string::npos;
-    }
-    ref = {LineRef::Type::Named, std::string(word)};
-    return isValidName(word);
-}
-
 } // namespace
 
 CommandResult readCommandLine(std::string_view line)
@@ -94,8 +80,8 @@ TestLineResult readTestLine(std::string_view line)
     if (consume(text, "Teste orthogonalité des droites ")) {
         const std::size_t et = text.find(" et ");
         OrthogonalityTest test;
-        if (et == std::string_view::npos || !readLine(text.substr(0, et), test.first) ||
-            !readLine(text.substr(et + 4), test.second)) {
+        if (et == std::string_view::npos || !readLineRef(text.substr(0, et), test.first) ||
+            !readLineRef(text.substr(et + 4), test.second)) {
             result.error = "two lines such as (AB) expected";
             return result;
         }

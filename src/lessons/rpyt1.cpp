@@ -4,6 +4,7 @@
 #include "lesson_controls.h"
 #include "figure_factory.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -228,4 +229,5 @@ void rpyt1::checkCompletion()
     Command1->show();
     Command2->show();
     Text4[9]->show();
+    sommaire::markFinished(formName());
 }

@@ -12,7 +12,7 @@ QString apytha::text()
         "Ce programme utilise des composants de géométrie dynamique",
         "Critiques et propositions bienvenues",
         "Informations et développements sur",
-        "https://pythagore-college.fr",
+        "https://pythagore.example.org",
         "L'équipe du cours ",
         "75005 Paris",
         "02/01",
@@ -39,12 +39,14 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text1->document()->setDocumentMargin(1);
-    // The text box's design font; at 7.5 points its nine lines (the third one wraps) fit the box.
+    // The text box's design font; at 7.5 points its nine lines fit the box, each on one row.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(7.5);
     m_text1->setFont(font);
     m_text1->setPlainText(text());
-    placeAtTwips(m_text1, TwipsRect{240, 120, 3732, 1932});
+    // As wide as the client area leaves room for at the right (the design's 3732 twips broke
+    // the third line in two).
+    placeAtTwips(m_text1, TwipsRect{240, 120, 4572, 1932});
 }
 
 void apytha::present()

@@ -73,6 +73,48 @@ QString RichTextPane::unreadableNotice(const QString &fileName)
     return QStringLiteral("Texte de la leçon illisible : %1").arg(fileName);
 }
 
+QString RichTextPane::incompleteNotice(const QString &fileName)
+{
+    return QStringLiteral("Texte de la leçon incomplet : %1").arg(fileName);
+}
+
+QString RichTextPane::lessonFolderOf(const QString &programFile)
+{
+    return QDir::cleanPath(QFileInfo(programFile).absolutePath() + QStringLiteral("/../share/pythagore/lessons"));
+}
+
+QString RichTextPane::programLessonFolder()
+{
+    static const QString folder = [] {
+        // /proc/self/exe names the running program's file, whatever started it. A program
+        // replaced while it runs reads "<file> (deleted)": its folder is still right.
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        return program.isEmpty() ? QString() : lessonFolderOf(program);
+    }();
+    return folder;
+}
+
+namespace {
+// Anything by that name, even a link to nowhere or a folder: it stands for the file and stops
+// the search, so a text the teacher put there is never silently replaced by another.
+bool isThere(const QFileInfo &info)
+{
+    return info.exists() || info.isSymLink();
+}
+}
+
+QString RichTextPane::findFile() const
+{
+    const QString local = QDir::current().filePath(m_fileName);
+    if (isThere(QFileInfo(local)))
+        return local;
+    const QString folder = programLessonFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString installed = QDir(folder).filePath(m_fileName);
+    return isThere(QFileInfo(installed)) ? installed : QString();
+}
+
 void RichTextPane::load()
 {
     if (!isBareName(m_fileName)) {
@@ -80,28 +122,36 @@ void RichTextPane::load()
         showNotice(missingNotice(m_fileName));
         return;
     }
-    const QString path = QDir::current().filePath(m_fileName);
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    m_filePath = findFile();
+    if (m_filePath.isEmpty()) {
         m_status = Status::Missing;
         showNotice(missingNotice(m_fileName));
         return;
     }
     // Only a regular file is read: a folder, a device or a pipe would fail or never end.
-    QFile file(path);
+    const QFileInfo info(m_filePath);
+    QFile file(m_filePath);
     if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
         m_status = Status::Unreadable;
         showNotice(unreadableNotice(m_fileName));
         return;
     }
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) {
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    // An empty file, plain text or any other format would show as garbled symbols or nothing.
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes || !rtf::startsAsRtf(text)) {
         m_status = Status::Unreadable;
         showNotice(unreadableNotice(m_fileName));
         return;
     }
-    m_status = Status::Loaded;
-    showDocument(rtf::read(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    const rtf::Document document = rtf::read(text);
+    showDocument(document);
+    if (document.complete) {
+        m_status = Status::Loaded;
+    } else {
+        m_status = Status::Incomplete;
+        appendNotice(incompleteNotice(m_fileName));
+    }
 }
 
 void RichTextPane::showDocument(const rtf::Document &document)
@@ -129,4 +179,17 @@ void RichTextPane::showDocument(const rtf::Document &document)
 void RichTextPane::showNotice(const QString &notice)
 {
     setPlainText(notice);
+}
+
+void RichTextPane::appendNotice(const QString &notice)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    format.setForeground(QColor(160, 0, 0));
+    if (!document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(notice, format);
+    moveCursor(QTextCursor::Start);
 }

@@ -10,7 +10,46 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSet>
 #include <QVBoxLayout>
+
+namespace {
+QSet<QString> &finishedForms()
+{
+    static QSet<QString> forms;
+    return forms;
+}
+} // namespace
+
+void sommaire::markFinished(const QString &form)
+{
+    finishedForms().insert(form);
+    // a table of contents left open behind the window shows it at once
+    if (auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents)))
+        toc->showProgress();
+}
+
+bool sommaire::isFinished(const QString &form) { return finishedForms().contains(form); }
+
+void sommaire::forgetProgress()
+{
+    finishedForms().clear();
+    if (auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents)))
+        toc->showProgress();
+}
+
+// A finished item is a checked one, so a screen reader says "coché" with its caption; the
+// others are not checkable at all. The caption stays as it is.
+void sommaire::showProgress()
+{
+    for (const MenuItem &item : menuItems()) {
+        if (QAction *action = m_menuBar->findChild<QAction *>(QString::fromUtf8(item.name))) {
+            const bool done = isFinished(QString::fromUtf8(item.form));
+            action->setCheckable(done);
+            action->setChecked(done);
+        }
+    }
+}
 
 const QList<sommaire::Menu> &sommaire::menus()
 {
@@ -68,6 +107,7 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
             connect(action, &QAction::triggered, this, [this, form] { openItem(form); });
         }
     }
+    showProgress();
     QAction *about = m_menuBar->addAction(QStringLiteral("A propos"));
     about->setObjectName(QStringLiteral("apropos"));
     about->setEnabled(isFormRegistered(QStringLiteral("apytha")));

@@ -58,7 +58,7 @@ public:
     // Whether a text that the design font would cut is set smaller (never below
     // kSmallestPointSize). Off, the box keeps whatever font it is given.
     void setShrinksToFit(bool on);
-    static constexpr double kSmallestPointSize = 6.5;
+    static constexpr double kSmallestPointSize = 8.0;
 
     // The box's font before fitting.
     void setDesignFont(const QFont &font);

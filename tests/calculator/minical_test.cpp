@@ -25,10 +25,11 @@ QString shown(const QLineEdit* box)
     return box->isVisible() ? box->text() : QString();
 }
 
-// The text shows whole in the box (a line edit keeps 2 pixels on each side).
+// The text shows whole in the box (a line edit keeps 2 pixels on each side,
+// and the cursor's pixel after the text).
 bool fits(const QLineEdit* box, const QString& text)
 {
-    return QFontMetricsF(box->font(), box).horizontalAdvance(text) + 4 <= box->width();
+    return QFontMetricsF(box->font(), box).horizontalAdvance(text) + 5 <= box->width();
 }
 
 int pixels(int twips, int dpi)
@@ -134,7 +135,7 @@ void MinicalTest::windowLayout()
 
     const int dpiX = w->logicalDpiX();
     const int dpiY = w->logicalDpiY();
-    const QSize client(pixels(3744, dpiX), pixels(1320, dpiY));
+    const QSize client(pixels(6600, dpiX), pixels(1320, dpiY));
     QCOMPARE(w->size(), client);
     QCOMPARE(w->minimumSize(), client);
     QCOMPARE(w->maximumSize(), client);
@@ -144,10 +145,10 @@ void MinicalTest::windowLayout()
         int left, top, width, height;
     };
     const Place places[] = {
-        {w->Command3, 0, 120, 1092, 372}, {w->Command1, 1080, 120, 1332, 372},
-        {w->Command2, 2400, 120, 1332, 372}, {w->Text1, 0, 480, 1092, 372},
-        {w->Text2, 1080, 480, 1332, 372}, {w->Text3, 2400, 480, 1332, 372},
-        {w->Text4, 0, 840, 3732, 372},
+        {w->Command3, 0, 120, 1092, 372}, {w->Command1, 1080, 120, 2760, 372},
+        {w->Command2, 3828, 120, 2760, 372}, {w->Text1, 0, 480, 1092, 372},
+        {w->Text2, 1080, 480, 2760, 372}, {w->Text3, 3828, 480, 2760, 372},
+        {w->Text4, 0, 840, 6588, 372},
     };
     for (const Place& p : places) {
         const QRect expected(QPoint(pixels(p.left, dpiX), pixels(p.top, dpiY)),
@@ -156,8 +157,8 @@ void MinicalTest::windowLayout()
         QCOMPARE(p.control->geometry(), expected);
     }
     if (dpiX == 96 && dpiY == 96) {
-        QCOMPARE(w->size(), QSize(250, 88));
-        QCOMPARE(w->Text2->geometry(), QRect(72, 32, 89, 25));
+        QCOMPARE(w->size(), QSize(440, 88));
+        QCOMPARE(w->Text2->geometry(), QRect(72, 32, 184, 25));
     }
 
     QCOMPARE(w->Command3->text(), QStringLiteral("Effacer"));
@@ -203,25 +204,28 @@ void MinicalTest::textsFitTheirBoxes()
     QVERIFY(w->Text1->fontMetrics().height() <= w->Text1->height());
 }
 
-// A result is shown whole: at the designed size when it fits, in a smaller
-// font when it does not; one too long even then shows its first digits and
-// the whole text as a tool tip.
+// Every result is shown whole at the designed 9.6 points, the widest the
+// plain number form writes (15 digits and a three-digit exponent) included.
 void MinicalTest::resultsShowWhole_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<bool>("designedSize");
-    QTest::addColumn<bool>("whole");
 
-    QTest::newRow("short square") << "12" << kSquare << " 144" << true << true;
-    QTest::newRow("short root") << "0.25" << kRoot << " .5" << true << true;
-    QTest::newRow("root of 3") << "3" << kRoot << " 1.73205080756888" << false << true;
-    QTest::newRow("root of 17") << "17" << kRoot << " 4.12310562561766" << false << true;
-    QTest::newRow("negative decimals") << "-1234.5678" << kSquare << " 1524157.65279684" << false
-                                       << true;
-    QTest::newRow("exponent form") << "-123456789" << kSquare << " 1.52415787501905E+16" << false
-                                   << false;
+    QTest::newRow("short square") << "12" << kSquare << " 144";
+    QTest::newRow("short root") << "0.25" << kRoot << " .5";
+    QTest::newRow("root of 3") << "3" << kRoot << " 1.73205080756888";
+    QTest::newRow("root of 17") << "17" << kRoot << " 4.12310562561766";
+    QTest::newRow("negative decimals") << "-1234.5678" << kSquare << " 1524157.65279684";
+    QTest::newRow("exponent form") << "123456789" << kSquare << " 1.52415787501905E+16";
+    QTest::newRow("negative exponent") << "0.0001234" << kSquare << " 1.522756E-08";
+    QTest::newRow("sixteen digits") << "99999999" << kSquare << " 9.9999998E+15";
+    QTest::newRow("small plain") << "0.00351364" << kSquare << " .0000123456660496";
+    QTest::newRow("largest square") << "1.34078079299425E+154" << kSquare
+                                    << " 1.79769313486229E+308";
+    QTest::newRow("smallest square") << "2.2227587494850775E-162" << kSquare
+                                     << " 4.94065645841247E-324";
+    QTest::newRow("large root") << "8.88888888888888E+297" << kRoot << " 9.42809041582063E+148";
 }
 
 void MinicalTest::resultsShowWhole()
@@ -229,22 +233,17 @@ void MinicalTest::resultsShowWhole()
     QFETCH(QString, typed);
     QFETCH(QString, operation);
     QFETCH(QString, result);
-    QFETCH(bool, designedSize);
-    QFETCH(bool, whole);
 
-    // After a long result, so that its font is not carried over.
-    type("2");
-    press(w->Command1);
-    press(w->Command2);
     type(typed);
     QLineEdit* box = operation == kSquare ? w->Text2 : w->Text3;
     press(operation == kSquare ? w->Command1 : w->Command2);
     QCOMPARE(box->text(), result);
-    QCOMPARE(box->font().pointSizeF() == 9.6, designedSize);
-    QVERIFY(box->font().pointSizeF() >= 6.0);
-    QCOMPARE(fits(box, result), whole);
+    QCOMPARE(box->font().pointSizeF(), 9.6);
+    QVERIFY2(fits(box, result), qPrintable(QStringLiteral("%1 px for a box of %2 px")
+                                               .arg(QFontMetricsF(box->font(), box).horizontalAdvance(result))
+                                               .arg(box->width())));
     QCOMPARE(box->cursorPosition(), 0);
-    QCOMPARE(box->toolTip(), whole ? QString() : result);
+    QVERIFY(box->toolTip().isEmpty());
 }
 
 void MinicalTest::operation_data()

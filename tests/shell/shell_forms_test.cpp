@@ -302,7 +302,8 @@ private slots:
 
         QPlainTextEdit *text1 = about->text1();
         QCOMPARE(text1->objectName(), QString("Text1"));
-        QCOMPARE(text1->geometry(), twipsToPixels(TwipsRect{240, 120, 3732, 1932}, screenDpi()));
+        QCOMPARE(text1->geometry(), twipsToPixels(TwipsRect{240, 120, 4572, 1932}, screenDpi()));
+        QVERIFY(text1->geometry().right() < about->width());
         QVERIFY(text1->isReadOnly());
         QCOMPARE(text1->frameShape(), QFrame::NoFrame);
         QVERIFY(text1->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -315,7 +316,8 @@ private slots:
         QCOMPARE(lines[2], QString("Ce programme utilise des composants de géométrie dynamique"));
         QCOMPARE(lines[3], QString("Critiques et propositions bienvenues"));
         QCOMPARE(lines[4], QString("Informations et développements sur"));
-        QVERIFY(lines[5].startsWith("https://"));
+        // An address under a domain reserved for examples, which nobody can own.
+        QCOMPARE(lines[5], QString("https://pythagore.example.org"));
         QVERIFY(lines[6].endsWith(' ') && !lines[6].endsWith("  "));
         QVERIFY(QRegularExpression("^\\d{5} \\S").match(lines[7]).hasMatch());
         QCOMPARE(lines[8], QString("02/01"));
@@ -325,6 +327,9 @@ private slots:
             QCOMPARE(text1->document()->findBlockByNumber(i).text(), lines[i]);
         QCOMPARE(QFontInfo(text1->font()).family(), QString(kSansSerifSubstitutes[0]));
         QVERIFY(QTest::qWaitForWindowExposed(about));
+        // Each line on one row: the third, the longest, is not broken.
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(text1->document()->findBlockByNumber(i).lineCount() == 1, qPrintable(lines[i]));
         QTextCursor end(text1->document()->findBlockByNumber(8));
         end.movePosition(QTextCursor::EndOfBlock);
         const QRect lastLine = text1->cursorRect(end);

@@ -350,28 +350,33 @@ const NameShape &nameShape(const QString &name, const QFont &font)
     return *it;
 }
 
-void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetricsF &metrics, const QColor &colour)
+// Where a point's name starts: the left end of its baseline, by the point's name placement.
+QPointF nameOrigin(const Object &o, QPointF at, double width, const QFontMetricsF &metrics)
 {
-    const QString name = QString::fromStdString(o.name);
-    const NameShape &shape = nameShape(name, painter.font());
-    const double w = shape.width;
     const double ascent = metrics.ascent() * 0.78; // capitals
     const double gap = std::max(markRadius(o.appearance.mark), 2.0) + 3.0;
     const Appearance &a = o.appearance;
     double x = at.x() + gap;                  // default: above right
     double baseline = at.y() - gap;
     if (a.nameAbove && !a.nameLeft && !a.nameRight)
-        x = at.x() - w / 2;
+        x = at.x() - width / 2;
     if (a.nameLeft)
-        x = at.x() - gap - w;
+        x = at.x() - gap - width;
     if (a.nameRight)
         x = at.x() + gap;
     if ((a.nameLeft || a.nameRight) && !a.nameAbove)
         baseline = at.y() + ascent / 2;
     if (a.nameAbove)
         baseline = at.y() - gap;
+    return {x, baseline};
+}
+
+void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetricsF &metrics, const QColor &colour)
+{
+    const QString name = QString::fromStdString(o.name);
+    const NameShape &shape = nameShape(name, painter.font());
     painter.save();
-    painter.translate(x, baseline);
+    painter.translate(nameOrigin(o, at, shape.width, metrics));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawPath(shape.halo);
@@ -395,6 +400,19 @@ QColor colourOf(Colour colour)
     case Colour::Default: break;
     }
     return kDefaultColour;
+}
+
+PointFootprint pointFootprint(const Object &o, QPointF at, const QRectF &area)
+{
+    PointFootprint footprint;
+    const double r = std::max(markRadius(o.appearance.mark), 1.0);
+    footprint.mark = QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    if (o.appearance.nameHidden || o.name.empty())
+        return footprint;
+    const QFont font = nameFont(area);
+    const NameShape &shape = nameShape(QString::fromStdString(o.name), font);
+    footprint.name = shape.halo.boundingRect().translated(nameOrigin(o, at, shape.width, QFontMetricsF(font)));
+    return footprint;
 }
 
 void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,

@@ -7,6 +7,7 @@
 #include "view_transform.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -20,6 +21,14 @@ struct PaintHighlights {
 
 // The hue of a colour word, chosen to read well on white.
 QColor colourOf(pytha::figure::Colour colour);
+
+// What a point drawn at `at` covers in `area` (pixels): its mark and its name (empty when the name
+// is not drawn), exactly as paintFigure draws them.
+struct PointFootprint {
+    QRectF mark;
+    QRectF name;
+};
+PointFootprint pointFootprint(const pytha::figure::Object &o, QPointF at, const QRectF &area);
 
 // Paints the figure into `area` (pixels) with the view `view`, on a white ground.
 void paintFigure(QPainter &painter, const pytha::figure::Figure &figure, const ViewTransform &view,

@@ -15,13 +15,18 @@
 using namespace others;
 
 namespace {
-// The boxes shown whose text is cut off.
+// The boxes shown whose text is cut off, or set so small to fit that a pupil can hardly read it.
 QStringList cutTexts(QWidget *window)
 {
     QStringList cut;
-    for (TextBox *box : window->findChildren<TextBox *>())
-        if (box->isVisible() && !box->textFits())
+    for (TextBox *box : window->findChildren<TextBox *>()) {
+        if (!box->isVisible())
+            continue;
+        if (!box->textFits())
             cut << box->objectName() + ": " + box->text();
+        if (box->font().pointSizeF() < 8.0)
+            cut << QStringLiteral("%1 at %2 pt: %3").arg(box->objectName()).arg(box->font().pointSizeF()).arg(box->text());
+    }
     return cut;
 }
 

@@ -131,7 +131,7 @@ private slots:
     void tooLongTextIsSetSmaller()
     {
         TextBox box("Text2(2)", TextBox::Lines::One);
-        box.resize(57, 17);
+        box.resize(64, 17);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setText("AG² = AB² + ");

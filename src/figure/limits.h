@@ -1,0 +1,52 @@
+// Every tolerance and every limit of the plane figure engine, in one place. Coordinates are in units
+// of the frame Roxy.
+#pragma once
+
+#include <cstddef>
+
+namespace pytha::figure {
+
+// --- Tolerances -----------------------------------------------------------------------------
+
+// Orthogonality test: the two lines are perpendicular when the cosine of the angle between their unit
+// directions is at most this, plus the rounding slack of their directions (see kRoundingUlps).
+inline constexpr double kOrthogonalityTolerance = 1e-9;
+// Equality test: |x - y| <= kEqualityTolerance * max(1, |x|, |y|), plus the rounding slack of the
+// lengths (see kRoundingUlps).
+inline constexpr double kEqualityTolerance = 1e-9;
+// How far, in units in the last place of the largest coordinate involved, an exact construction may
+// be off by rounding alone. The tests add this much to their tolerance, so that they stay exact for
+// exact constructions far from the origin (a double's own step is 1.5e-8 at 1e8), while a point
+// dropped by hand 1e-6 off at 1e8 (1e-5 at 1e9) is still seen off.
+inline constexpr double kRoundingUlps = 16;
+// Two circles, or a line and a circle, that should touch but miss each other by rounding alone still
+// touch: relative to the largest radius (at least 1).
+inline constexpr double kTouchTolerance = 1e-12;
+// Two lines whose unit directions have a cross product below this are parallel: they do not meet.
+inline constexpr double kParallelTolerance = 1e-12;
+
+// --- Limits ---------------------------------------------------------------------------------
+
+// The farthest place a drag, a key or a new value of a free real may ask for: farther than any view,
+// and keeps the arithmetic finite. A point that stands farther can still be dragged where it stands.
+inline constexpr double kMaxCoordinate = 1e9;
+// The largest free parameter that a figure text ("Objet libre") or SetFreeReal may give.
+inline constexpr double kMaxParameter = 1e15;
+// Diagnostics kept by a live figure; beyond, the older half is dropped.
+inline constexpr std::size_t kMaxDiagnostics = 1000;
+// Construction uses inside construction blocks, nested at most this deep.
+inline constexpr int kMaxUseDepth = 8;
+// The objects that construction uses may create in one figure, in all; a use that would go beyond is
+// refused with a diagnostic before it creates anything.
+inline constexpr std::size_t kMaxUseObjects = 100000;
+// Longest name: a letter, then letters, digits and primes.
+inline constexpr std::size_t kMaxNameLength = 64;
+// Longest run of letters split into names ("[AB]", "polygone ABCD").
+inline constexpr std::size_t kMaxNameRun = 512;
+// Longest number written in a figure text, and longest option path.
+inline constexpr std::size_t kMaxNumberText = 64;
+inline constexpr std::size_t kMaxOptionPath = 64;
+// Largest version number of a figure text.
+inline constexpr int kMaxVersion = 1000;
+
+} // namespace pytha::figure
