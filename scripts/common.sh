@@ -3,7 +3,12 @@
 # Sourced, not run.
 
 PYTHA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PYTHA_JOBS=$(nproc 2>/dev/null || echo 2)
+# Parallel build and test jobs: PYTHA_JOBS from the environment when it is a whole number of at
+# least 1, otherwise every core.
+if ! [[ ${PYTHA_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+  [ -n "${PYTHA_JOBS:-}" ] && echo "PYTHA_JOBS=« ${PYTHA_JOBS} » n'est pas un nombre de tâches : toutes les unités de calcul sont utilisées." >&2
+  PYTHA_JOBS=$(nproc 2>/dev/null || echo 2)
+fi
 
 # Debian packages the build, the tests and the program need.
 PYTHA_PACKAGES=(
@@ -12,6 +17,14 @@ PYTHA_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
+)
+
+# What scripts/package.sh needs to make the Debian package (dpkg-shlibdeps computes its
+# dependencies; CPack finds the binaries with file), and what the test command needs to check it.
+PYTHA_PACKAGING_PACKAGES=(dpkg-dev file)
+PYTHA_PACKAGE_CHECK_PACKAGES=(
+  lintian desktop-file-utils appstream
+  xvfb xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
 )
 
 pytha_install_packages() {

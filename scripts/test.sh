@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the course and runs the whole test suite
-# offscreen: the Release build, the same tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzzer for a short run.
+# offscreen: the Release build, its Debian package (made from the same build tree
+# and checked: files, lintian, desktop entry, metadata, the unpacked program under
+# Xvfb), the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzzer for a short run.
 # Exits non-zero when any test fails.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-pytha_install_packages || exit 1
+pytha_install_packages "${PYTHA_PACKAGING_PACKAGES[@]}" "${PYTHA_PACKAGE_CHECK_PACKAGES[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 FUZZ_SECONDS=${PYTHA_FUZZ_SECONDS:-60}
@@ -20,6 +22,11 @@ run_ctest() {  # <label> <build dir>
 
 if pytha_build "$PYTHA_ROOT/build/release"; then
   run_ctest "Release" "$PYTHA_ROOT/build/release"
+  echo "== Paquet Debian"
+  if ! { "$PYTHA_ROOT/scripts/package.sh" &&
+         "$PYTHA_ROOT/tests/package/check_package.sh" "$PYTHA_ROOT"/build/package/pythagore_*.deb; }; then
+    failed+=("paquet Debian")
+  fi
 else
   failed+=("compilation Release")
 fi
@@ -57,7 +64,7 @@ if ls "$PYTHA_ROOT"/fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
 fi
 
 if [ ${#failed[@]} -eq 0 ]; then
-  echo "RÉSUMÉ : tous les tests ont réussi (Release, ASan+UBSan, fuzzers)."
+  echo "RÉSUMÉ : tous les tests ont réussi (Release, paquet Debian, ASan+UBSan, fuzzers)."
   exit 0
 fi
 echo "RÉSUMÉ : ÉCHEC — ${failed[*]}"

@@ -2,8 +2,11 @@
 
 #include "calculator/minical.h"
 #include "figure_control.h"
+#include "figure_factory.h"
 #include "figure_steps.h"
+#include "number_sets.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 namespace exercises {
 
@@ -12,15 +15,49 @@ const QColor kBlue(0, 0, 255);
 const QString kSquare = QStringLiteral("²");
 const QString kEquals = QStringLiteral(" =");
 
-ConverseExerciseData::Side side(const char *object, const char *segment, const char *number, const char *name)
+const QString kStatementEnd = QStringLiteral(". Démontrer que ce triangle est rectangle.");
+
+// The lengths of a set in test order of the sides: ca0 the second other side, ba the first, bc
+// the longest.
+double sideLength(const ConverseNumbers &n, int side)
 {
-    const QString n = QString::fromLatin1(number);
-    return {QStringLiteral("%1 longueur du segment [%2] (unité de longueur Uoxy)")
-                .arg(QLatin1String(object), QLatin1String(segment)),
-            QStringLiteral("Teste égalité de %1 et %2").arg(QLatin1String(object), n),
-            QStringLiteral("%1 n'est pas égale à %2").arg(QLatin1String(name), n)};
+    return side == 0 ? n.secondOther : side == 1 ? n.firstOther : n.longest;
 }
 } // namespace
+
+const ConverseNumbers &converseNumbers(const ConverseExerciseData &data, int set)
+{
+    return data.sets[std::size_t(set >= 0 && set < int(data.sets.size()) ? set : 0)];
+}
+
+QString converseStatement(const ConverseExerciseData &data, int set)
+{
+    const ConverseNumbers &n = converseNumbers(data, set);
+    return data.statement.arg(writtenNumber(n.longest), writtenNumber(n.firstOther), writtenNumber(n.secondOther));
+}
+
+QString converseSideDefinition(const ConverseExerciseData &data, int side)
+{
+    const ConverseExerciseData::Side &s = data.sides[std::size_t(side)];
+    return QStringLiteral("%1 longueur du segment [%2] (unité de longueur Uoxy)").arg(s.object, s.segment);
+}
+
+QString converseSideTest(const ConverseExerciseData &data, int set, int side)
+{
+    return QStringLiteral("Teste égalité de %1 et %2")
+        .arg(data.sides[std::size_t(side)].object, writtenNumber(sideLength(converseNumbers(data, set), side)));
+}
+
+QString converseSideMessage(const ConverseExerciseData &data, int set, int side)
+{
+    return QStringLiteral("%1 n'est pas égale à %2")
+        .arg(data.sides[std::size_t(side)].name, writtenNumber(sideLength(converseNumbers(data, set), side)));
+}
+
+QByteArray converseFigureText(const ConverseExerciseData &data, int)
+{
+    return figureText(data.figure);
+}
 
 const ConverseExerciseData &ex21Data()
 {
@@ -28,10 +65,11 @@ const ConverseExerciseData &ex21Data()
         .form = QStringLiteral("ex21"),
         .caption = QStringLiteral("Exercice 2-1"),
         .figure = QStringLiteral("ex21"),
-        .statement = QStringLiteral("Construire un triangle ABC tel que BC = 8.5, BA = 3.6 et AC = 7.7. "
-                                    "Démontrer que ce triangle est rectangle."),
+        .statement = QStringLiteral("Construire un triangle ABC tel que BC = %1, BA = %2 et AC = %3") + kStatementEnd,
         .points = {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")},
-        .sides = {side("ca0", "CA", "7.7", "AC"), side("ba", "BA", "3.6", "AB"), side("bc", "BC", "8.5", "BC")},
+        .sides = {{{QStringLiteral("ca0"), QStringLiteral("CA"), QStringLiteral("AC")},
+                   {QStringLiteral("ba"), QStringLiteral("BA"), QStringLiteral("AB")},
+                   {QStringLiteral("bc"), QStringLiteral("BC"), QStringLiteral("BC")}}},
         .longestLabel = QStringLiteral("BC"),
         .sumLabel = QStringLiteral("BA² + AC² ="),
         .sumLabelWidth = 1092,
@@ -39,11 +77,18 @@ const ConverseExerciseData &ex21Data()
         .conclusion3 = QStringLiteral("le triangle ABC est rectangle en A. \r\n"),
         .calculatorTop = 5760,
         .longestName = {QStringLiteral("CB"), QStringLiteral("BC")},
-        .longest = 8.5,
-        .square = 72.25,
-        .firstOther = 3.6,
-        .secondOther = 7.7,
-        .sum = 72.25,
+        // BC, BC² = BA² + AC², BA, AC: triples less familiar than 3-4-5, scaled by 0.1.
+        .sets = {{8.5, 72.25, 3.6, 7.7},
+                 {2.9, 8.41, 2, 2.1},
+                 {5.3, 28.09, 2.8, 4.5},
+                 {6.5, 42.25, 5.6, 3.3},
+                 {8.9, 79.21, 3.9, 8},
+                 {7.5, 56.25, 7.2, 2.1},
+                 {5.1, 26.01, 4.5, 2.4},
+                 {7.4, 54.76, 2.4, 7},
+                 {9.1, 82.81, 8.4, 3.5},
+                 {5.8, 33.64, 4.2, 4},
+                 {6.8, 46.24, 3.2, 6}},
     };
     return d;
 }
@@ -54,10 +99,11 @@ const ConverseExerciseData &ex22Data()
         .form = QStringLiteral("ex22"),
         .caption = QStringLiteral("Exercice 2-2"),
         .figure = QStringLiteral("ex22"),
-        .statement = QStringLiteral("Construire un triangle RDS tel que DS = 7.3, DR = 4.8 et RS = 5.5. "
-                                    "Démontrer que ce triangle est rectangle."),
+        .statement = QStringLiteral("Construire un triangle RDS tel que DS = %1, DR = %2 et RS = %3") + kStatementEnd,
         .points = {QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("R")},
-        .sides = {side("ca0", "SR", "5.5", "RS"), side("ba", "DR", "4.8", "RD"), side("bc", "DS", "7.3", "DS")},
+        .sides = {{{QStringLiteral("ca0"), QStringLiteral("SR"), QStringLiteral("RS")},
+                   {QStringLiteral("ba"), QStringLiteral("DR"), QStringLiteral("RD")},
+                   {QStringLiteral("bc"), QStringLiteral("DS"), QStringLiteral("DS")}}},
         .longestLabel = QStringLiteral("DS"),
         .sumLabel = QStringLiteral("DR² + RS² ="),
         .sumLabelWidth = 1212,
@@ -65,11 +111,18 @@ const ConverseExerciseData &ex22Data()
         .conclusion3 = QStringLiteral("le triangle RDS est rectangle en R. \r\n"),
         .calculatorTop = 5880,
         .longestName = {QStringLiteral("SD"), QStringLiteral("DS")},
-        .longest = 7.3,
-        .square = 53.29,
-        .firstOther = 4.8,
-        .secondOther = 5.5,
-        .sum = 53.29,
+        // DS, DS² = DR² + RS², DR, RS.
+        .sets = {{7.3, 53.29, 4.8, 5.5},
+                 {5.3, 28.09, 4.5, 2.8},
+                 {2.9, 8.41, 2.1, 2},
+                 {6.5, 42.25, 3.3, 5.6},
+                 {8.5, 72.25, 3.6, 7.7},
+                 {9.7, 94.09, 7.2, 6.5},
+                 {8.9, 79.21, 8, 3.9},
+                 {5.1, 26.01, 2.4, 4.5},
+                 {7.5, 56.25, 2.1, 7.2},
+                 {8.7, 75.69, 6.3, 6},
+                 {6.5, 42.25, 2.5, 6}},
     };
     return d;
 }
@@ -80,10 +133,11 @@ const ConverseExerciseData &ex23Data()
         .form = QStringLiteral("ex23"),
         .caption = QStringLiteral("Exercice 2-3"),
         .figure = QStringLiteral("ex23"),
-        .statement = QStringLiteral("Construire un triangle GUS tel que US = 9.7, UG = 6.5 et GS = 7.2. "
-                                    "Démontrer que ce triangle est rectangle."),
+        .statement = QStringLiteral("Construire un triangle GUS tel que US = %1, UG = %2 et GS = %3") + kStatementEnd,
         .points = {QStringLiteral("S"), QStringLiteral("U"), QStringLiteral("G")},
-        .sides = {side("ca0", "SG", "7.2", "GS"), side("ba", "UG", "6.5", "GU"), side("bc", "US", "9.7", "US")},
+        .sides = {{{QStringLiteral("ca0"), QStringLiteral("SG"), QStringLiteral("GS")},
+                   {QStringLiteral("ba"), QStringLiteral("UG"), QStringLiteral("GU")},
+                   {QStringLiteral("bc"), QStringLiteral("US"), QStringLiteral("US")}}},
         .longestLabel = QStringLiteral("US"),
         .sumLabel = QStringLiteral("UG² + GS² = "),
         .sumLabelWidth = 1212,
@@ -91,17 +145,40 @@ const ConverseExerciseData &ex23Data()
         .conclusion3 = QStringLiteral("le triangle GUS est rectangle en G. \r\n"),
         .calculatorTop = 5880,
         .longestName = {QStringLiteral("SU"), QStringLiteral("US")},
-        .longest = 9.7,
-        .square = 94.09,
-        .firstOther = 6.5,
-        .secondOther = 7.2,
-        .sum = 94.09,
+        // US, US² = UG² + GS², UG, GS.
+        .sets = {{9.7, 94.09, 6.5, 7.2},
+                 {6.5, 42.25, 3.3, 5.6},
+                 {8.5, 72.25, 7.7, 3.6},
+                 {7.3, 53.29, 4.8, 5.5},
+                 {2.9, 8.41, 2, 2.1},
+                 {7.4, 54.76, 7, 2.4},
+                 {9.1, 82.81, 3.5, 8.4},
+                 {5.3, 28.09, 2.8, 4.5},
+                 {7.8, 60.84, 3, 7.2},
+                 {5.2, 27.04, 2, 4.8},
+                 {8.5, 72.25, 4, 7.5}},
     };
     return d;
 }
 
 ConverseExercise::ConverseExercise(const ConverseExerciseData &data, QWidget *parent)
-    : ExerciseForm(data.form, data.caption, data.figure, parent), m_data(data)
+    : ConverseExercise(data, takeSetToOpen(data.form), parent)
+{
+}
+
+// The set an opening shows is the one "UN AUTRE" asked for; any other opening (the menu,
+// "REFAIRE") shows set 0.
+int ConverseExercise::takeSetToOpen(const QString &form)
+{
+    Values &v = formValues<Values>(form);
+    const int set = v.setToOpen;
+    v.setToOpen = 0;
+    return set;
+}
+
+ConverseExercise::ConverseExercise(const ConverseExerciseData &data, int set, QWidget *parent)
+    : ExerciseForm(data.form, data.caption, converseFigureText(data, set), parent), m_data(data),
+      m_set(set >= 0 && set < int(data.sets.size()) ? set : 0)
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
@@ -118,6 +195,8 @@ void ConverseExercise::buildControls()
     const auto several = TextBox::Lines::Several;
     connect(addButton(QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { refaire(); });
+    connect(addButton(QStringLiteral("Command6"), QStringLiteral("UN AUTRE"), {1560, 0, 972, 372}),
+            &QPushButton::clicked, this, &ConverseExercise::Command6_Click);
     connect(addButton(QStringLiteral("Command1"), QStringLiteral("SUITE"), {3000, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { suite(); });
     addBox(QStringLiteral("Text3"), {-1, {120, 480, 3252, 972}, QString(), true, 0, kBlue, several});
@@ -155,9 +234,9 @@ void ConverseExercise::buildControls()
 
 void ConverseExercise::onLoad()
 {
-    for (const char *name : {"Command1", "Command4", "Command5"})
+    for (const char *name : {"Command1", "Command6", "Command4", "Command5"})
         button(QLatin1String(name))->hide();
-    findChild<TextBox *>(QStringLiteral("Text3"))->setText(m_data.statement);
+    findChild<TextBox *>(QStringLiteral("Text3"))->setText(converseStatement(m_data, m_set));
     hideText1(0, 8);
     hideText1(13, 21);
     hideText1({24, 30, 23, 11});
@@ -183,12 +262,12 @@ void ConverseExercise::Command3_Click()
         // Defined again at every such click; a definition that fails leaves no length to trust.
         std::array<bool, 3> defined{};
         for (std::size_t i = 0; i < m_data.sides.size(); ++i)
-            defined[i] = defineStep(figure(), m_data.sides[i].definition);
+            defined[i] = defineStep(figure(), converseSideDefinition(m_data, int(i)));
         bool sidesRight = true;
         for (std::size_t i = 0; i < m_data.sides.size(); ++i) {
-            const int code = defined[i] ? testStep(figure(), m_data.sides[i].test, kNotTrue) : kNotTrue;
+            const int code = defined[i] ? testStep(figure(), converseSideTest(m_data, m_set, int(i)), kNotTrue) : kNotTrue;
             if (code != kHolds)
-                v.testMessage = m_data.sides[i].wrongMessage;
+                v.testMessage = converseSideMessage(m_data, m_set, int(i));
             sidesRight = sidesRight && code == kHolds;
         }
         if (sidesRight) {
@@ -206,26 +285,38 @@ void ConverseExercise::Command3_Click()
 void ConverseExercise::Command4_Click()
 {
     const ConverseExerciseData &d = m_data;
+    const ConverseNumbers &n = converseNumbers(d, m_set);
     Values &v = values<Values>();
     const bool nameRight = isOneOf(typed(3), {d.longestName[0], d.longestName[1]});
-    const bool right = number(30) == d.sum && number(16) == d.longest && number(17) == d.firstOther &&
-                       number(24) == d.secondOther && nameRight && number(5) == d.square;
+    const bool right = number(30) == n.square && number(16) == n.longest && number(17) == n.firstOther &&
+                       number(24) == n.secondOther && nameRight && number(5) == n.square;
     if (right) {
         v.testMessage = kVeryGood;
         showText1({4, 7, 8});
         button(QStringLiteral("Command1"))->show();
         button(QStringLiteral("Command2"))->show();
+        button(QStringLiteral("Command6"))->show();
+        sommaire::markFinished(d.form);
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
     if (!nameRight)
         text1(3)->setText(kBlank);
     const std::array<std::pair<int, double>, 5> numbers{
-        {{5, d.square}, {30, d.sum}, {16, d.longest}, {17, d.firstOther}, {24, d.secondOther}}};
+        {{5, n.square}, {30, n.square}, {16, n.longest}, {17, n.firstOther}, {24, n.secondOther}}};
     for (const auto &[index, value] : numbers)
         if (number(index) != value)
             text1(index)->setText(kBlank);
     tellPupil(v.testMessage);
+}
+
+// "UN AUTRE": the same window again, with the next of the other sets.
+void ConverseExercise::Command6_Click()
+{
+    Values &v = values<Values>();
+    v.lastOtherSet = nextOtherSet(v.lastOtherSet, int(m_data.sets.size()) - 1);
+    v.setToOpen = v.lastOtherSet;
+    refaire();
 }
 
 } // namespace exercises

@@ -9,9 +9,10 @@
 
 namespace exercises {
 
-ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
+ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, const QByteArray &figureText,
                            QWidget *parent)
-    : LessonForm(formName, caption, 0.5f, true, parent), m_figure(makePlaneFigure(figureName, QStringLiteral("GP0Ctl1"), kFigureDesign))
+    : LessonForm(formName, caption, 0.5f, true, parent),
+      m_figure(makePlaneFigureFromText(figureText, QStringLiteral("GP0Ctl1"), kFigureDesign))
 {
     addFigure(m_figure, kFigureDesign);
 }

@@ -43,7 +43,9 @@ public:
     // Every exercise of this kind has its figure at (5760, 0), 3732 x 2532 twips, k = 0.5.
     static constexpr TwipsRect kFigureDesign{5760, 0, 3732, 2532};
 
-    ExerciseForm(const QString &formName, const QString &caption, const QString &figureName,
+    // `figureText` is the figure the window hands its component (a stored text, or one of its
+    // sets of numbers written into it).
+    ExerciseForm(const QString &formName, const QString &caption, const QByteArray &figureText,
                  QWidget *parent = nullptr);
 
     // The dialog font of the system the forms were designed on, "MS Sans Serif" at 8.25 points

@@ -2,8 +2,14 @@
 
 #include "calculator/minical.h"
 #include "figure_control.h"
+#include "figure_factory.h"
 #include "figure_steps.h"
+#include "number_sets.h"
 #include "screen_reader.h"
+#include "sommaire.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace exercises {
 
@@ -23,7 +29,137 @@ int rowTop(int index)
     default: return 5400; // 33, the result
     }
 }
+
+constexpr int kWideStatement = 3972; // twips
+
+const QString kPointA = QStringLiteral("A point de coordonnées (%1,0) dans le repère Roxy");
+const QString kPointB = QStringLiteral("B point de coordonnées (%2,0) dans le repère Roxy");
+
+int slot(int blank)
+{
+    for (std::size_t i = 0; i < kTheoremNumberBlanks.size(); ++i)
+        if (kTheoremNumberBlanks[i] == blank)
+            return int(i);
+    return -1;
+}
+
+const TheoremNumbers &numbersOf(const TheoremExerciseData &data, int set)
+{
+    return data.sets[std::size_t(set >= 0 && set < int(data.sets.size()) ? set : 0)];
+}
+
+QString givenText(const TheoremExerciseData &data, int set)
+{
+    return writtenNumber(theoremExpected(data, set, data.givenBlank));
+}
+
+QString askedText(const TheoremExerciseData &data, int set)
+{
+    return writtenNumber(theoremExpected(data, set, data.askedBlank));
+}
+
+// The other number of a pair that may stand in either order (row 4: 16 and 17, row 5: 24 and 25).
+int pairedBlank(int blank)
+{
+    switch (blank) {
+    case 16: return 17;
+    case 17: return 16;
+    case 24: return 25;
+    case 25: return 24;
+    default: return blank;
+    }
+}
 } // namespace
+
+double theoremExpected(const TheoremExerciseData &data, int set, int blank)
+{
+    const int i = slot(blank);
+    return i < 0 ? 0.0 : numbersOf(data, set).expected[std::size_t(i)];
+}
+
+QString theoremStatement(const TheoremExerciseData &data, int set)
+{
+    return data.statement.arg(givenText(data, set), askedText(data, set));
+}
+
+int theoremStatementWidth(const TheoremExerciseData &data, int set)
+{
+    // A statement longer than the window's own takes the column's whole width, as those of ex12
+    // and ex13 do.
+    return theoremStatement(data, set).size() > theoremStatement(data, 0).size()
+               ? std::max(data.statementWidth, kWideStatement)
+               : data.statementWidth;
+}
+
+QString theoremLengthTest(const TheoremExerciseData &data, int set)
+{
+    return QString(data.lengthTest).replace(QLatin1String("%2"), askedText(data, set));
+}
+
+QString theoremWrongLengthMessage(const TheoremExerciseData &data, int set)
+{
+    const QString message = QString(data.wrongLengthMessage).replace(QLatin1String("%2"), askedText(data, set));
+    // The window's own numbers keep the message as it has always been written, with a blank
+    // before it.
+    return set == 0 ? QLatin1Char(' ') + message : message;
+}
+
+int theoremBlankLimit(const TheoremExerciseData &data, int set, int blank)
+{
+    const int i = slot(blank);
+    if (i < 0)
+        return 0;
+    int limit = data.numberBlanks[std::size_t(i)].maxLength;
+    limit = std::max<int>(limit, writtenNumber(theoremExpected(data, set, blank)).size());
+    if (data.pairsInEitherOrder)
+        limit = std::max<int>(limit, writtenNumber(theoremExpected(data, set, pairedBlank(blank))).size());
+    return limit;
+}
+
+int theoremBlankWidth(const TheoremExerciseData &data, int set, int blank)
+{
+    const int i = slot(blank);
+    if (i < 0)
+        return 0;
+    // 372 twips show four characters of the blanks' font, each further one takes 120 more (the
+    // five-character blanks are 492 wide).
+    const int characters = theoremBlankLimit(data, set, blank);
+    return std::max(data.numberBlanks[std::size_t(i)].width, 372 + 120 * std::max(0, characters - 4));
+}
+
+QByteArray theoremFigureText(const TheoremExerciseData &data, int set)
+{
+    const QByteArray stored = figureText(data.figure);
+    if (set == 0)
+        return stored;
+    const double g = theoremExpected(data, set, data.givenBlank);
+    const double asked = theoremExpected(data, set, data.askedBlank);
+    // The box the triangle stays in, whichever side of the given segment the pupil puts the vertex.
+    double halfWidth = g / 2, halfHeight = 0;
+    switch (data.placement) {
+    case TheoremExerciseData::Placement::LegAtA:
+        halfHeight = asked;
+        break;
+    case TheoremExerciseData::Placement::HypotenuseFromB:
+        halfHeight = std::sqrt(std::max(0.0, asked * asked - g * g));
+        break;
+    case TheoremExerciseData::Placement::OnDiameter: {
+        const double other = std::sqrt(std::max(0.0, g * g - asked * asked));
+        halfWidth = g > 0 ? asked * other / g : 0;
+        halfHeight = g / 2;
+        break;
+    }
+    }
+    const Frame frame = frameFor(halfWidth, halfHeight);
+    QList<QPair<QString, QString>> lines{{QStringLiteral("Position de Roxy:"), frameLine(frame)}};
+    lines += unitMarkerLines(frame);
+    for (const QString &line : data.givenPointLines) {
+        const QString filled = QString(line).replace(QLatin1String("%1"), writtenNumber(g / 2))
+                                   .replace(QLatin1String("%2"), writtenNumber(-g / 2));
+        lines.append({line.left(line.indexOf(QLatin1Char('('))), filled});
+    }
+    return withLinesReplaced(stored, lines);
+}
 
 const TheoremExerciseData &ex11Data()
 {
@@ -33,16 +169,20 @@ const TheoremExerciseData &ex11Data()
         .figure = QStringLiteral("ex11"),
         .refaire = QStringLiteral("ex11"),
         .statement = QStringLiteral(
-            "AB = 4. Construire un point C tel que le triangle ABC soit rectangle en A et AC = 3."),
+            "AB = %1. Construire un point C tel que le triangle ABC soit rectangle en A et AC = %2."),
         .statementWidth = 3732,
         .task = QStringLiteral("Calculer BC"),
         .rightAngleTest = QStringLiteral("Teste orthogonalité des droites (AB) et (AC)"),
         .missingMessage = QStringLiteral("Il faut construire un point C"),
         .notRightMessage = QStringLiteral("Le triangle ABC n'est pas rectangle en A"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [CA] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et 3"),
-        .wrongLengthMessage = QStringLiteral(" AC n'est pas égal à 3"),
+        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthMessage = QStringLiteral("AC n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [BC]")},
+        .givenBlank = 17,
+        .askedBlank = 16,
+        .placement = TheoremExerciseData::Placement::LegAtA,
+        .givenPointLines = {kPointA, kPointB},
         .triangle = QStringLiteral("ABC"),
         .sideLabel = QStringLiteral("BC"),
         .sideLabelEditable = true,
@@ -53,14 +193,26 @@ const TheoremExerciseData &ex11Data()
         .firstSide = {QStringLiteral("AB"), QStringLiteral("BA")},
         .secondSide = {QStringLiteral("AC"), QStringLiteral("CA")},
         .hint = QStringLiteral("BA"),
-        .numberBlanks = {{16, 1080, 372, 1, 3}, {17, 2040, 372, 2, 4}, {24, 1080, 372, 2, 9},
-                         {25, 2040, 372, 2, 16}, {30, 1080, 372, 2, 25}, {33, 1080, 372, 2, 5}},
+        .numberBlanks = {{{16, 1080, 372, 1}, {17, 2040, 372, 2}, {24, 1080, 372, 2}, {25, 2040, 372, 2},
+                          {30, 1080, 372, 2}, {33, 1080, 372, 2}}},
         .squareLeft18 = 1440,
         .operatorLeft20 = 1680,
         .squareLeft19 = 2400,
         .pairsInEitherOrder = true,
         .allRightMessage = QStringLiteral("Très bien "),
         .roundingMessage = QString(),
+        // AC, AB, AC², AB², BC², BC: the legs AB and AC given, the hypotenuse whole or to one decimal.
+        .sets = {{{3, 4, 9, 16, 25, 5}},
+                 {{6, 8, 36, 64, 100, 10}},
+                 {{2.4, 3.2, 5.76, 10.24, 16, 4}},
+                 {{2.5, 6, 6.25, 36, 42.25, 6.5}},
+                 {{3.6, 4.8, 12.96, 23.04, 36, 6}},
+                 {{4, 7.5, 16, 56.25, 72.25, 8.5}},
+                 {{4.2, 5.6, 17.64, 31.36, 49, 7}},
+                 {{2.8, 9.6, 7.84, 92.16, 100, 10}},
+                 {{2, 2.1, 4, 4.41, 8.41, 2.9}},
+                 {{3.3, 5.6, 10.89, 31.36, 42.25, 6.5}},
+                 {{5.4, 7.2, 29.16, 51.84, 81, 9}}},
     };
     return d;
 }
@@ -73,16 +225,20 @@ const TheoremExerciseData &ex12Data()
         .figure = QStringLiteral("ex12"),
         .refaire = QStringLiteral("ex12"),
         .statement = QStringLiteral(
-            "AB = 4.5. Construire un point C tel que le triangle ABC soit rectangle en A et BC = 5.3."),
+            "AB = %1. Construire un point C tel que le triangle ABC soit rectangle en A et BC = %2."),
         .statementWidth = 3972,
         .task = QStringLiteral("Calculer AC"),
         .rightAngleTest = QStringLiteral("Teste orthogonalité des droites (AB) et (AC)"),
         .missingMessage = QStringLiteral("Il faut construire un point C"),
         .notRightMessage = QStringLiteral("Le triangle ABC n'est pas rectangle en A"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [BC] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et 5.3"),
-        .wrongLengthMessage = QStringLiteral(" BC n'est pas égal à 5.3"),
+        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthMessage = QStringLiteral("BC n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [BC]")},
+        .givenBlank = 17,
+        .askedBlank = 16,
+        .placement = TheoremExerciseData::Placement::HypotenuseFromB,
+        .givenPointLines = {kPointA, kPointB},
         .triangle = QStringLiteral("ABC"),
         .sideLabel = QStringLiteral("AC"),
         .sideLabelEditable = false,
@@ -93,14 +249,26 @@ const TheoremExerciseData &ex12Data()
         .firstSide = {QStringLiteral("AB"), QStringLiteral("BA")},
         .secondSide = {QStringLiteral("AC"), QStringLiteral("CA")},
         .hint = QStringLiteral("BA"),
-        .numberBlanks = {{16, 1080, 492, 3, 5.3}, {17, 2160, 492, 3, 4.5}, {24, 1080, 492, 5, 28.09},
-                         {25, 2040, 492, 5, 20.25}, {30, 1080, 492, 5, 7.84}, {33, 1080, 372, 3, 2.8}},
+        .numberBlanks = {{{16, 1080, 492, 3}, {17, 2160, 492, 3}, {24, 1080, 492, 5}, {25, 2040, 492, 5},
+                          {30, 1080, 492, 5}, {33, 1080, 372, 3}}},
         .squareLeft18 = 1560,
         .operatorLeft20 = 1800,
         .squareLeft19 = 2640,
         .pairsInEitherOrder = false,
         .allRightMessage = QStringLiteral("Résultat exact "),
         .roundingMessage = QString(),
+        // BC, AB, BC², AB², AC², AC: the leg AB and the hypotenuse BC given, AC whole or to one decimal.
+        .sets = {{{5.3, 4.5, 28.09, 20.25, 7.84, 2.8}},
+                 {{10, 6, 100, 36, 64, 8}},
+                 {{4, 2.4, 16, 5.76, 10.24, 3.2}},
+                 {{6.5, 6, 42.25, 36, 6.25, 2.5}},
+                 {{8.5, 4, 72.25, 16, 56.25, 7.5}},
+                 {{10, 2.8, 100, 7.84, 92.16, 9.6}},
+                 {{7, 4.2, 49, 17.64, 31.36, 5.6}},
+                 {{2.9, 2, 8.41, 4, 4.41, 2.1}},
+                 {{6.5, 3.3, 42.25, 10.89, 31.36, 5.6}},
+                 {{7.3, 4.8, 53.29, 23.04, 30.25, 5.5}},
+                 {{9, 5.4, 81, 29.16, 51.84, 7.2}}},
     };
     return d;
 }
@@ -113,16 +281,21 @@ const TheoremExerciseData &ex13Data()
         .figure = QStringLiteral("ex13"),
         .refaire = QStringLiteral("ex11"),
         .statement = QStringLiteral(
-            "DR = 6.5. Construire un point S tel que le triangle DRS soit rectangle en S et DS = 4"),
+            "DR = %1. Construire un point S tel que le triangle DRS soit rectangle en S et DS = %2"),
         .statementWidth = 3972,
         .task = QStringLiteral("Calculer RS"),
         .rightAngleTest = QStringLiteral("Teste orthogonalité des droites (SD) et (SR)"),
         .missingMessage = QStringLiteral("Il faut construire un point S"),
         .notRightMessage = QStringLiteral("Le triangle RSD n'est pas rectangle en S"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [SD] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et 4"),
-        .wrongLengthMessage = QStringLiteral(" SD n'est pas égal à 4"),
+        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthMessage = QStringLiteral("SD n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [SR]"), QStringLiteral("Segment [SD]")},
+        .givenBlank = 16,
+        .askedBlank = 17,
+        .placement = TheoremExerciseData::Placement::OnDiameter,
+        .givenPointLines = {QStringLiteral("R point de coordonnées (0,%2) dans le repère Roxy"),
+                            QStringLiteral("D point de coordonnées (0,%1) dans le repère Roxy")},
         .triangle = QStringLiteral("DRS"),
         .sideLabel = QStringLiteral("RS"),
         .sideLabelEditable = false,
@@ -133,20 +306,50 @@ const TheoremExerciseData &ex13Data()
         .firstSide = {QStringLiteral("SD"), QStringLiteral("DS")},
         .secondSide = {QStringLiteral("SR"), QStringLiteral("RS")},
         .hint = QStringLiteral("DS"),
-        .numberBlanks = {{16, 1080, 492, 3, 6.5}, {17, 2160, 492, 3, 4}, {24, 1080, 492, 5, 42.25},
-                         {25, 2040, 492, 5, 16}, {30, 1080, 492, 5, 26.25}, {33, 1080, 372, 4, 5.12}},
+        .numberBlanks = {{{16, 1080, 492, 3}, {17, 2160, 492, 3}, {24, 1080, 492, 5}, {25, 2040, 492, 5},
+                          {30, 1080, 492, 5}, {33, 1080, 372, 4}}},
         .squareLeft18 = 1560,
         .operatorLeft20 = 1800,
         .squareLeft19 = 2640,
         .pairsInEitherOrder = false,
         .allRightMessage = QStringLiteral("Résultat exact "),
         .roundingMessage = QStringLiteral("Ecrire la racine carrée arrondie au centième"),
+        // DR, DS, DR², DS², RS², RS: the hypotenuse DR and the side DS given, RS² whole or to two
+        // decimals and RS, not a decimal of two places, rounded to the hundredth (none near a
+        // half-hundredth).
+        .sets = {{{6.5, 4, 42.25, 16, 26.25, 5.12}},
+                 {{10, 7, 100, 49, 51, 7.14}},
+                 {{5.5, 3, 30.25, 9, 21.25, 4.61}},
+                 {{9, 4, 81, 16, 65, 8.06}},
+                 {{4.5, 2, 20.25, 4, 16.25, 4.03}},
+                 {{8.5, 5, 72.25, 25, 47.25, 6.87}},
+                 {{12, 9, 144, 81, 63, 7.94}},
+                 {{5, 3.5, 25, 12.25, 12.75, 3.57}},
+                 {{9.5, 7, 90.25, 49, 41.25, 6.42}},
+                 {{7, 5.5, 49, 30.25, 18.75, 4.33}},
+                 {{11, 8, 121, 64, 57, 7.55}}},
     };
     return d;
 }
 
 TheoremExercise::TheoremExercise(const TheoremExerciseData &data, QWidget *parent)
-    : ExerciseForm(data.form, data.caption, data.figure, parent), m_data(data)
+    : TheoremExercise(data, takeSetToOpen(data.form), parent)
+{
+}
+
+// The set an opening shows is the one "UN AUTRE" asked for; any other opening (the menu,
+// "REFAIRE") shows set 0.
+int TheoremExercise::takeSetToOpen(const QString &form)
+{
+    Values &v = formValues<Values>(form);
+    const int set = v.setToOpen;
+    v.setToOpen = 0;
+    return set;
+}
+
+TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidget *parent)
+    : ExerciseForm(data.form, data.caption, theoremFigureText(data, set), parent), m_data(data),
+      m_set(set >= 0 && set < int(data.sets.size()) ? set : 0)
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
@@ -163,9 +366,11 @@ void TheoremExercise::buildControls()
     const TheoremExerciseData &d = m_data;
     connect(addButton(QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { refaire(m_data.refaire); });
+    connect(addButton(QStringLiteral("Command7"), QStringLiteral("UN AUTRE"), {1560, 0, 972, 372}),
+            &QPushButton::clicked, this, &TheoremExercise::Command7_Click);
     connect(addButton(QStringLiteral("Command1"), QStringLiteral("SUITE"), {3000, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { suite(); });
-    addBox(QStringLiteral("Text3"), {-1, {120, 480, d.statementWidth, 492}, QString(), true, 0, kBlue,
+    addBox(QStringLiteral("Text3"), {-1, {120, 480, theoremStatementWidth(d, m_set), 492}, QString(), true, 0, kBlue,
                                      TextBox::Lines::Several});
     connect(addButton(QStringLiteral("Command3"), QStringLiteral("CONSTRUIRE ET TESTER "), {120, 1200, 3852, 372}),
             &QPushButton::clicked, this, &TheoremExercise::Command3_Click);
@@ -194,7 +399,8 @@ void TheoremExercise::buildControls()
     auto numberBlank = [this](int index, QColor colour = Qt::black) {
         for (const auto &b : m_data.numberBlanks)
             if (b.index == index)
-                addText1({index, {b.left, rowTop(index), b.width, 372}, kBlank, false, b.maxLength, colour});
+                addText1({index, {b.left, rowTop(index), theoremBlankWidth(m_data, m_set, index), 372}, kBlank, false,
+                          theoremBlankLimit(m_data, m_set, index), colour});
     };
     addText1({13, {120, 3960, 372, 372}, d.sideLabel, labelFixed, 2});
     addText1({14, {480, 3960, 132, 372}, kSquare});
@@ -229,9 +435,9 @@ void TheoremExercise::buildControls()
 
 void TheoremExercise::onLoad()
 {
-    for (const char *name : {"Command1", "Command2", "Command4", "Command5", "Command6"})
+    for (const char *name : {"Command1", "Command2", "Command7", "Command4", "Command5", "Command6"})
         button(QLatin1String(name))->hide();
-    findChild<TextBox *>(QStringLiteral("Text3"))->setText(m_data.statement);
+    findChild<TextBox *>(QStringLiteral("Text3"))->setText(theoremStatement(m_data, m_set));
     auto *task = findChild<TextBox *>(QStringLiteral("Text2"));
     task->setText(m_data.task);
     task->hide();
@@ -251,7 +457,7 @@ void TheoremExercise::Command3_Click()
     if (v.rightAngleCode == kHolds) {
         // b10 is defined again at each such click; a definition that fails leaves no length to
         // trust, so its test counts as failed.
-        v.lengthCode = defineStep(figure(), m_data.lengthDefinition) ? testStep(figure(), m_data.lengthTest, kNotTrue)
+        v.lengthCode = defineStep(figure(), m_data.lengthDefinition) ? testStep(figure(), theoremLengthTest(m_data, m_set), kNotTrue)
                                                                       : kNotTrue;
         if (v.lengthCode == kHolds) {
             v.testMessage = kVeryGood;
@@ -262,7 +468,7 @@ void TheoremExercise::Command3_Click()
             showText1(0, 12);
             button(QStringLiteral("Command4"))->show();
         } else {
-            v.testMessage = m_data.wrongLengthMessage;
+            v.testMessage = theoremWrongLengthMessage(m_data, m_set);
         }
     }
     tellPupil(v.testMessage);
@@ -310,10 +516,7 @@ void TheoremExercise::Command4_Click()
 
 double TheoremExercise::expected(int index) const
 {
-    for (const auto &b : m_data.numberBlanks)
-        if (b.index == index)
-            return b.expected;
-    return 0.0;
+    return theoremExpected(m_data, m_set, index);
 }
 
 bool TheoremExercise::numbersRight() const
@@ -364,6 +567,8 @@ void TheoremExercise::Command5_Click()
         v.testMessage = m_data.allRightMessage;
         button(QStringLiteral("Command1"))->show();
         button(QStringLiteral("Command2"))->show();
+        button(QStringLiteral("Command7"))->show();
+        sommaire::markFinished(m_data.form);
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
@@ -376,6 +581,15 @@ void TheoremExercise::Command5_Click()
             v.testMessage = m_data.roundingMessage;
     }
     tellPupil(v.testMessage);
+}
+
+// "UN AUTRE": the same window again, with the next of the other sets.
+void TheoremExercise::Command7_Click()
+{
+    Values &v = values<Values>();
+    v.lastOtherSet = nextOtherSet(v.lastOtherSet, int(m_data.sets.size()) - 1);
+    v.setToOpen = v.lastOtherSet;
+    refaire();
 }
 
 } // namespace exercises

@@ -62,6 +62,11 @@ void Figure::diagnose(int line, std::string_view text, std::string reason)
 
 int Figure::defineFrom(const ObjectSpec &spec, Origin origin, std::string &error)
 {
+    // A line of the program's that names a pupil's object ("Segment [BC]" after the pupil drew
+    // [CB]) redefines it in place and leaves it the pupil's: "Annuler" still takes it alone.
+    if (const int existing = model_.find(spec.name);
+        existing >= 0 && model_.objects()[static_cast<std::size_t>(existing)].origin == Origin::PupilTool)
+        origin = Origin::PupilTool;
     int index = -1;
     if (spec.use) {
         index = instantiateUse(model_, constructions_, spec, origin, error, useObjects_);

@@ -3,6 +3,7 @@
 #include "figure_control.h"
 #include "lesson_controls.h"
 #include "figure_factory.h"
+#include "sommaire.h"
 #include "text/two_decimals.h"
 #include "screen_reader.h"
 
@@ -223,5 +224,6 @@ void pyth1::figure4Moved(int code)
         Command1->hide();
         Command2->show();
         Command3->show();
+        sommaire::markFinished(formName());
     }
 }

@@ -4,6 +4,7 @@
 #include "lesson_controls.h"
 #include "figure_factory.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 #include <QPushButton>
 
@@ -55,6 +56,7 @@ void pyth2::figureMoved(int)
     v.sides = readTriangleSides(GP0Ctl1);
     writeTriangleSides({Text1[0], Text1[1], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6]}, v.sides);
     Command3->show();
+    sommaire::markFinished(formName());
     for (int i = 0; i <= 6; ++i)
         Text1[i]->show();
 }

@@ -4,6 +4,7 @@
 #include "lesson_controls.h"
 #include "figure_factory.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 #include <QPushButton>
 #include <QThread>
@@ -156,6 +157,8 @@ void pyth3::command1Click()
               " Objet dessinable [AB], particularités:non dessiné"});
         animate(v.k3, 0, 1.05, 0.05, k3, hatchT30);
     }
-    if (v.step == 5)
+    if (v.step == 5) {
+        sommaire::markFinished(formName());
         suite(QStringLiteral("pyth2"));
+    }
 }

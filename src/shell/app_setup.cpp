@@ -11,6 +11,8 @@
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("pythagore"));
+    // The name of the desktop entry installed with the program (its menu entry and icon).
+    app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
 
     QStringList substitutes;

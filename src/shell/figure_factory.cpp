@@ -22,7 +22,12 @@ QByteArray figureText(const QString &figureName)
 FigureControl *makePlaneFigure(const QString &figureName, const QString &controlName, const TwipsRect &design,
                                QWidget *parent)
 {
-    const QByteArray text = figureText(figureName);
+    return makePlaneFigureFromText(figureText(figureName), controlName, design, parent);
+}
+
+FigureControl *makePlaneFigureFromText(const QByteArray &text, const QString &controlName, const TwipsRect &design,
+                                       QWidget *parent)
+{
     const FigureMaker &make = figureMaker(FigureKind::Plane);
     FigureControl *figure = make ? make(text, parent) : new GP0Ctl(text, parent);
     if (auto *plane = qobject_cast<GP0Ctl *>(figure); plane && (!make || plane->designSize().isEmpty()))

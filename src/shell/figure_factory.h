@@ -21,6 +21,9 @@ QByteArray figureText(const QString &figureName);
 // fits it. A missing figure text gives an empty figure (only the component's own objects).
 FigureControl *makePlaneFigure(const QString &figureName, const QString &controlName, const TwipsRect &design,
                                QWidget *parent = nullptr);
+// The same from a figure text of the form's own (one of the stored texts with other numbers).
+FigureControl *makePlaneFigureFromText(const QByteArray &figureText, const QString &controlName,
+                                       const TwipsRect &design, QWidget *parent = nullptr);
 
 // The space figure component for `figureName`, named `controlName` ("GE0Ctl1"). It sizes its
 // view to whatever place the form's layout gives it, so it needs no design rectangle.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,12 +26,12 @@ Qt::Alignment toQt(rtf::Align align)
     return Qt::AlignLeft;
 }
 
-QTextCharFormat toQt(const rtf::CharFormat &format)
+QTextCharFormat toQt(const rtf::CharFormat &format, double scale)
 {
     QTextCharFormat out;
     if (!format.fontName.empty())
         out.setFontFamilies({QString::fromStdString(format.fontName)});
-    out.setFontPointSize(format.halfPoints / 2.0);
+    out.setFontPointSize(format.halfPoints / 2.0 * scale);
     out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     out.setFontItalic(format.italic);
     out.setFontUnderline(format.underline);
@@ -73,6 +74,48 @@ QString RichTextPane::unreadableNotice(const QString &fileName)
     return QStringLiteral("Texte de la leçon illisible : %1").arg(fileName);
 }
 
+QString RichTextPane::incompleteNotice(const QString &fileName)
+{
+    return QStringLiteral("Texte de la leçon incomplet : %1").arg(fileName);
+}
+
+QString RichTextPane::lessonFolderOf(const QString &programFile)
+{
+    return QDir::cleanPath(QFileInfo(programFile).absolutePath() + QStringLiteral("/../share/pythagore/lessons"));
+}
+
+QString RichTextPane::programLessonFolder()
+{
+    static const QString folder = [] {
+        // /proc/self/exe names the running program's file, whatever started it. A program
+        // replaced while it runs reads "<file> (deleted)": its folder is still right.
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        return program.isEmpty() ? QString() : lessonFolderOf(program);
+    }();
+    return folder;
+}
+
+namespace {
+// Anything by that name, even a link to nowhere or a folder: it stands for the file and stops
+// the search, so a text the teacher put there is never silently replaced by another.
+bool isThere(const QFileInfo &info)
+{
+    return info.exists() || info.isSymLink();
+}
+}
+
+QString RichTextPane::findFile() const
+{
+    const QString local = QDir::current().filePath(m_fileName);
+    if (isThere(QFileInfo(local)))
+        return local;
+    const QString folder = programLessonFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString installed = QDir(folder).filePath(m_fileName);
+    return isThere(QFileInfo(installed)) ? installed : QString();
+}
+
 void RichTextPane::load()
 {
     if (!isBareName(m_fileName)) {
@@ -80,32 +123,56 @@ void RichTextPane::load()
         showNotice(missingNotice(m_fileName));
         return;
     }
-    const QString path = QDir::current().filePath(m_fileName);
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    m_filePath = findFile();
+    if (m_filePath.isEmpty()) {
         m_status = Status::Missing;
         showNotice(missingNotice(m_fileName));
         return;
     }
     // Only a regular file is read: a folder, a device or a pipe would fail or never end.
-    QFile file(path);
+    const QFileInfo info(m_filePath);
+    QFile file(m_filePath);
     if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
         m_status = Status::Unreadable;
         showNotice(unreadableNotice(m_fileName));
         return;
     }
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) {
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    // An empty file, plain text or any other format would show as garbled symbols or nothing.
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes || !rtf::startsAsRtf(text)) {
         m_status = Status::Unreadable;
         showNotice(unreadableNotice(m_fileName));
         return;
     }
-    m_status = Status::Loaded;
-    showDocument(rtf::read(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    const rtf::Document document = rtf::read(text);
+    showDocument(document);
+    if (document.complete) {
+        m_status = Status::Loaded;
+    } else {
+        m_status = Status::Incomplete;
+        appendNotice(incompleteNotice(m_fileName));
+    }
+}
+
+void RichTextPane::setFontScale(double scale)
+{
+    if (scale <= 0 || scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    if (m_document) {
+        const std::shared_ptr<const rtf::Document> shown = m_document;
+        const int scrolled = verticalScrollBar()->value();
+        const int range = std::max(1, verticalScrollBar()->maximum());
+        showDocument(*shown);
+        verticalScrollBar()->setValue(scrolled * verticalScrollBar()->maximum() / range);
+    }
 }
 
 void RichTextPane::showDocument(const rtf::Document &document)
 {
+    if (m_document.get() != &document)
+        m_document = std::make_shared<const rtf::Document>(document);
     QTextDocument *doc = this->document();
     doc->clear();
     QTextCursor cursor(doc);
@@ -120,7 +187,7 @@ void RichTextPane::showDocument(const rtf::Document &document)
             cursor.insertBlock(block);
         first = false;
         for (const rtf::Run &run : paragraph.runs)
-            cursor.insertText(QString::fromStdString(run.text), toQt(run.format));
+            cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
     }
     cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
@@ -128,5 +195,19 @@ void RichTextPane::showDocument(const rtf::Document &document)
 
 void RichTextPane::showNotice(const QString &notice)
 {
+    m_document.reset();
     setPlainText(notice);
+}
+
+void RichTextPane::appendNotice(const QString &notice)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    format.setForeground(QColor(160, 0, 0));
+    if (!document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(notice, format);
+    moveCursor(QTextCursor::Start);
 }

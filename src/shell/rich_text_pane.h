@@ -1,10 +1,15 @@
 // The lesson text pane `RichTextBox1`: a read-only, scrollable view of an RTF file given by its
-// bare name and read from the working folder when the window is built. A missing or unreadable
-// file shows a short French notice instead of the lesson text.
+// bare name, read when the window is built. The file is looked up in the working folder first;
+// only when no file of that name is there, in the lesson folder installed with the program
+// (`<program's folder>/../share/pythagore/lessons`, which the build also fills). No other place
+// is ever read. A missing or unreadable file, or one that is not RTF, shows a short French notice
+// instead of the lesson text; a file cut short shows what was read and a line saying so.
 #pragma once
 
 #include <QString>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace rtf {
 struct Document;
@@ -13,27 +18,48 @@ struct Document;
 class RichTextPane : public QTextEdit {
     Q_OBJECT
 public:
-    enum class Status { Loaded, Missing, Unreadable };
+    enum class Status { Loaded, Incomplete, Missing, Unreadable };
 
     explicit RichTextPane(const QString &bareFileName, QWidget *parent = nullptr);
 
     Status status() const { return m_status; }
     QString fileName() const { return m_fileName; }
+    // The file that was read or found unreadable; empty when none was found.
+    QString filePath() const { return m_filePath; }
 
-    // Files larger than this are not read (the lesson texts are a few kilobytes).
-    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+    // Files larger than this are not read: the lesson texts are a few kilobytes, and a text of
+    // this size is still shown and read aloud by a screen reader without delay.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
-    // Notices shown in place of the text.
+    // The lesson folder found relative to the program's own file (empty if the system cannot
+    // tell where that file is). Only the kernel's record of the running program is used, never
+    // argv[0], PATH or any other variable a caller could choose.
+    static QString programLessonFolder();
+    // The same rule for a given program file: `<its folder>/../share/pythagore/lessons`.
+    static QString lessonFolderOf(const QString &programFile);
+
+    // Notices shown in place of the text, and the line added after a text cut short.
     static QString missingNotice(const QString &fileName);
     static QString unreadableNotice(const QString &fileName);
+    static QString incompleteNotice(const QString &fileName);
 
     // Replaces the pane's text by an RTF document.
     void showDocument(const rtf::Document &document);
 
+    // What the document's point sizes are multiplied by: the screen's font scale, set by the
+    // window's layout (screen_scale.h). 1 by default; the text is shown again at the new size.
+    void setFontScale(double scale);
+    double fontScale() const { return m_fontScale; }
+
 private:
     void load();
+    QString findFile() const;
     void showNotice(const QString &notice);
+    void appendNotice(const QString &notice);
 
     QString m_fileName;
+    QString m_filePath;
     Status m_status = Status::Missing;
+    std::shared_ptr<const rtf::Document> m_document; // the text shown, when it is a document
+    double m_fontScale = 1.0;
 };

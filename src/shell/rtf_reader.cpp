@@ -146,6 +146,7 @@ public:
         flushSurrogate();
         if (!m_paragraph.runs.empty())
             endParagraph();
+        m_document.complete = m_stack.size() <= 1 && m_overflowDepth == 0;
         return std::move(m_document);
     }
 
@@ -519,6 +520,11 @@ std::string Document::plainText() const
 Document read(std::string_view rtf)
 {
     return Reader(rtf).run();
+}
+
+bool startsAsRtf(std::string_view bytes)
+{
+    return bytes.substr(0, 5) == "{\\rtf";
 }
 
 } // namespace rtf

@@ -49,10 +49,17 @@ struct Paragraph {
 
 struct Document {
     std::vector<Paragraph> paragraphs;
+    // False when the input ends inside a group: the end of the text is missing (a file cut
+    // short). The paragraphs then hold what was read up to there.
+    bool complete = true;
     // The paragraphs' texts joined by '\n' (for tests and diagnostics).
     std::string plainText() const;
 };
 
 Document read(std::string_view rtf);
+
+// True when the bytes start as an RTF file does: "{\rtf". Anything else (plain text, another
+// format, an empty file) is not a lesson text.
+bool startsAsRtf(std::string_view bytes);
 
 } // namespace rtf

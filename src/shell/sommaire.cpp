@@ -2,6 +2,7 @@
 
 #include "form_registry.h"
 #include "frame_layout.h"
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QAction>
@@ -10,7 +11,46 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSet>
 #include <QVBoxLayout>
+
+namespace {
+QSet<QString> &finishedForms()
+{
+    static QSet<QString> forms;
+    return forms;
+}
+} // namespace
+
+void sommaire::markFinished(const QString &form)
+{
+    finishedForms().insert(form);
+    // a table of contents left open behind the window shows it at once
+    if (auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents)))
+        toc->showProgress();
+}
+
+bool sommaire::isFinished(const QString &form) { return finishedForms().contains(form); }
+
+void sommaire::forgetProgress()
+{
+    finishedForms().clear();
+    if (auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents)))
+        toc->showProgress();
+}
+
+// A finished item is a checked one, so a screen reader says "coché" with its caption; the
+// others are not checkable at all. The caption stays as it is.
+void sommaire::showProgress()
+{
+    for (const MenuItem &item : menuItems()) {
+        if (QAction *action = m_menuBar->findChild<QAction *>(QString::fromUtf8(item.name))) {
+            const bool done = isFinished(QString::fromUtf8(item.form));
+            action->setCheckable(done);
+            action->setChecked(done);
+        }
+    }
+}
 
 const QList<sommaire::Menu> &sommaire::menus()
 {
@@ -68,6 +108,7 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
             connect(action, &QAction::triggered, this, [this, form] { openItem(form); });
         }
     }
+    showProgress();
     QAction *about = m_menuBar->addAction(QStringLiteral("A propos"));
     about->setObjectName(QStringLiteral("apropos"));
     about->setEnabled(isFormRegistered(QStringLiteral("apytha")));
@@ -99,6 +140,15 @@ void sommaire::load()
     resize(window.size());
     move(window.topLeft());
     m_image->resize(twipsToPixels(screen, dpi));
+    applyScale();
+}
+
+// The menu bar's captions, magnified, still fit across the screen.
+bool sommaire::fitsAtFactor(double factor) const
+{
+    const double now = layoutFactor();
+    const int width = m_menuBar->sizeHint().width();
+    return now > 0 && width * factor / now <= screenPixels().width();
 }
 
 void sommaire::openItem(const QString &form)

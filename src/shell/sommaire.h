@@ -1,6 +1,7 @@
 // The table of contents `sommaire`: a full-screen picture under the menu bar that leads to every
 // lesson and exercise. Each menu item closes the table of contents, then opens its form; the
-// item of a form that is not in the program is shown disabled.
+// item of a form that is not in the program is shown disabled. The item of a form the pupil has
+// finished in this run carries a check mark (kept in memory only, never written anywhere).
 #pragma once
 
 #include "course_form.h"
@@ -29,13 +30,22 @@ public:
 
     explicit sommaire(QWidget *parent = nullptr);
 
+    // The pupil's progress in this run: a form tells when its window is finished (a lesson's
+    // last step, an exercise's last stage); the items that open it are checked from then on.
+    static void markFinished(const QString &form);
+    static bool isFinished(const QString &form);
+    // Forgets the progress, as at the start of a run (for tests).
+    static void forgetProgress();
+
     // Load: restored window = the screen, centred; Image1 stretched to the screen's size.
     void load() override;
+    bool fitsAtFactor(double factor) const override;
 
     QMenuBar *menuBar() const { return m_menuBar; }
     QLabel *image() const { return m_image; }
 
 private:
+    void showProgress();
     void openItem(const QString &form);
     void openAbout();
 

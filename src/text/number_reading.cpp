@@ -11,7 +11,7 @@ namespace {
 
 bool isIgnored(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 bool isDigit(char c)

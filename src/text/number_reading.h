@@ -1,9 +1,10 @@
 #pragma once
 // The plain number reading: how the program reads a typed number.
 //
-// Blanks, tabs, carriage returns and line feeds anywhere in the text are left
-// out first. Then come an optional sign, digits with at most one point as
-// decimal separator, and an optional exponent ("E" or "e", an optional sign,
+// Blanks, tabs and line feeds anywhere in the text are left out first, and
+// nothing else (a carriage return ends the number like any other character).
+// Then come an optional sign, digits with at most one point as decimal
+// separator, and an optional exponent ("E" or "e", an optional sign,
 // digits). Reading stops at the first character that does not fit: "3cm"
 // reads 3, "8,5" reads 8 (a decimal comma ends the number), "1 2" reads 12,
 // "1e" and "1e+" read 1. A text with no number at its start ("", "abc", "-",

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "app_setup.h"
+#include "converse_exercise.h"
 #include "exercise_form.h"
 #include "exercise_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "number_sets.h"
+#include "theorem_exercise.h"
 #include "calculator/minical.h"
 #include "figure_factory.h"
 #include "view_test_support.h"
@@ -197,24 +200,54 @@ inline void segment(GP0Ctl *f, const QString &x, const QString &y)
 inline void undo(GP0Ctl *f) { toolAction(*f, "1-1")->trigger(); }
 
 // --- The constructions and answers the statements ask for --------------------------------------
+// Each from the set of numbers the window shows (set 0, the window's own, when it is opened from
+// the menu or by "REFAIRE").
 
-// The theorem exercises: the pupil builds the third vertex as the statement asks.
+inline int setOf(ExerciseForm *form)
+{
+    if (auto *t = qobject_cast<exercises::TheoremExercise *>(form))
+        return t->set();
+    if (auto *c = qobject_cast<exercises::ConverseExercise *>(form))
+        return c->set();
+    return 0;
+}
+
+inline const exercises::TheoremExerciseData &theoremData(const QString &form)
+{
+    return form == "ex11" ? exercises::ex11Data() : form == "ex12" ? exercises::ex12Data() : exercises::ex13Data();
+}
+
+inline const exercises::ConverseExerciseData &converseData(const QString &form)
+{
+    return form == "ex21" ? exercises::ex21Data() : form == "ex22" ? exercises::ex22Data() : exercises::ex23Data();
+}
+
+// A number as the pupil types it: "4", "5.3", "28.09".
+inline QString typedNumber(double value) { return exercises::writtenNumber(value); }
+
+// The theorem exercises: the pupil builds the third vertex as the statement asks, the radius
+// typed as the statement writes the length.
 inline void buildRightVertex(ExerciseForm *form)
 {
     GP0Ctl *f = plane(form);
-    const QString name = form->formName();
-    if (name == "ex11") { // the perpendicular at A, the circle of centre A and radius 3
+    const exercises::TheoremExerciseData &d = theoremData(form->formName());
+    const QString radius = typedNumber(exercises::theoremExpected(d, setOf(form), d.askedBlank));
+    switch (d.placement) {
+    case exercises::TheoremExerciseData::Placement::LegAtA: // the perpendicular at A, the circle of centre A
         perpendicular(f, "[AB]", "A");
-        circle(f, "A", "3");
+        circle(f, "A", radius);
         meeting(f, "d1", "c1", "C");
-    } else if (name == "ex12") { // the perpendicular at A, the circle of centre B and radius 5.3
+        break;
+    case exercises::TheoremExerciseData::Placement::HypotenuseFromB: // the perpendicular at A, the circle of centre B
         perpendicular(f, "[AB]", "A");
-        circle(f, "B", "5.3");
+        circle(f, "B", radius);
         meeting(f, "d1", "c1", "C");
-    } else { // the circle of diameter [DR], the circle of centre D and radius 4
+        break;
+    case exercises::TheoremExerciseData::Placement::OnDiameter: // the circle of diameter [DR], the circle of centre D
         circleOfDiameter(f, "D", "R");
-        circle(f, "D", "4");
+        circle(f, "D", radius);
         meeting(f, "c1", "c2", "S");
+        break;
     }
 }
 
@@ -223,14 +256,16 @@ inline QStringList rightLetters(const QString &form)
     return form == "ex13" ? QStringList{"S", "DR", "SD", "SR"} : QStringList{"A", "BC", "AB", "AC"};
 }
 
-inline QStringList rightNumbers(const QString &form)
+// The numbers of Text1(16), (17), (24), (25), (30), (33) as the pupil types them.
+inline QStringList rightNumbers(const QString &form, int set = 0)
 {
-    if (form == "ex11")
-        return {"3", "4", "9", "16", "25", "5"};
-    if (form == "ex12")
-        return {"5.3", "4.5", "28.09", "20.25", "7.84", "2.8"};
-    return {"6.5", "4", "42.25", "16", "26.25", "5.12"};
+    QStringList out;
+    for (int blank : exercises::kTheoremNumberBlanks)
+        out << typedNumber(exercises::theoremExpected(theoremData(form), set, blank));
+    return out;
 }
+
+inline QStringList rightNumbers(ExerciseForm *form) { return rightNumbers(form->formName(), setOf(form)); }
 
 // The converse exercises.
 // The triangle of a window: the first vertex is a free point, the second lies on the circle of
@@ -240,14 +275,17 @@ struct Triangle {
     QString longest, firstToThird, secondToThird; // radii as the pupil types them
 };
 
-inline Triangle triangleOf(const QString &form)
+// The first vertex is the end the longest side shares with the first other side (B in ex21),
+// the second the other end of the longest side (C), the third the right-angle vertex (A).
+inline Triangle triangleOf(const QString &form, int set = 0)
 {
-    if (form == "ex21")
-        return {"B", "C", "A", "8.5", "3.6", "7.7"};
-    if (form == "ex22")
-        return {"D", "S", "R", "7.3", "4.8", "5.5"};
-    return {"U", "S", "G", "9.7", "6.5", "7.2"};
+    const exercises::ConverseExerciseData &d = converseData(form);
+    const exercises::ConverseNumbers &n = exercises::converseNumbers(d, set);
+    return {d.points[1], d.points[0], d.points[2], typedNumber(n.longest), typedNumber(n.firstOther),
+            typedNumber(n.secondOther)};
 }
+
+inline Triangle triangleOf(ExerciseForm *form) { return triangleOf(form->formName(), setOf(form)); }
 
 // The pupil clicks the first vertex at (-4, -1) and the second to its right on the circle, so the
 // triangle stands above its longest side, inside the view.
@@ -274,12 +312,13 @@ inline void build(ExerciseForm *form, const Triangle &t)
     meeting(f, "c2", "c3", t.third);
 }
 
-inline QStringList rightAnswers(const QString &form)
+// The six blanks in the order Text1(3), (16), (5), (17), (24), (30).
+inline QStringList rightAnswers(const QString &form, int set = 0)
 {
-    if (form == "ex21")
-        return {"BC", "8.5", "72.25", "3.6", "7.7", "72.25"};
-    if (form == "ex22")
-        return {"DS", "7.3", "53.29", "4.8", "5.5", "53.29"};
-    return {"US", "9.7", "94.09", "6.5", "7.2", "94.09"};
+    const exercises::ConverseExerciseData &d = converseData(form);
+    const exercises::ConverseNumbers &n = exercises::converseNumbers(d, set);
+    return {d.longestLabel, typedNumber(n.longest), typedNumber(n.square), typedNumber(n.firstOther),
+            typedNumber(n.secondOther), typedNumber(n.square)};
 }
 
+inline QStringList rightAnswers(ExerciseForm *form) { return rightAnswers(form->formName(), setOf(form)); }

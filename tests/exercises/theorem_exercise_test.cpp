@@ -43,6 +43,7 @@ private slots:
     void constructionMessages();
     void vertexThatCannotBeComputedIsNotARightAngle();
     void tryAgainAfterAWrongLength();
+    void undoAfterTheTestTakesOnlyThePupilsSegment();
     void lettersCheck_data();
     void lettersCheck();
     void numbersCheck_data();
@@ -362,6 +363,26 @@ void TheoremExerciseTest::tryAgainAfterAWrongLength()
     press(w, "Command3");
     QCOMPARE(messages.texts, (QStringList{" AC n'est pas égal à 3", "Il faut construire un point C", "Très bien"}));
     QVERIFY(hasObject(w, "[BC]"));
+}
+
+// The pupil drew [CB] before testing; the test then sends "Segment [BC]", the same segment. It
+// stays the pupil's: one "Annuler" takes the segment alone, the next one C.
+void TheoremExerciseTest::undoAfterTheTestTakesOnlyThePupilsSegment()
+{
+    ExerciseForm *w = openExercise("ex11");
+    GP0Ctl *f = plane(w);
+    buildRightVertex(w);
+    segment(f, "C", "B");
+    press(w, "Command3");
+    QCOMPARE(messages.last(), QString("Très bien"));
+    QVERIFY(hasObject(w, "[BC]"));
+    undo(f);
+    QVERIFY(!hasObject(w, "[BC]"));
+    QVERIFY(hasObject(w, "C"));
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AC)"), 0);
+    undo(f);
+    QVERIFY(!hasObject(w, "C"));
+    QVERIFY(hasObject(w, "c1"));
 }
 
 void TheoremExerciseTest::lettersCheck_data()

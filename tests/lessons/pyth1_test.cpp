@@ -2,6 +2,7 @@
 // own tools, the messages, the table filled row by row, the drags of the fourth figure, the end.
 #include "lesson_test_support.h"
 #include "pupil_lessons.h"
+#include "construction_tools.h"
 #include "pyth1.h"
 
 #include <QtTest>
@@ -41,6 +42,7 @@ private slots:
     void opening();
     void testWithNothingBuilt();
     void wrongC();
+    void perpendicularFromTheTwoPoints();
     void playedToTheEnd();
     void calculsTwiceFillsOneRow();
     void oneRowForSeveralMoves();
@@ -98,6 +100,19 @@ void Pyth1Test::wrongC()
     QCOMPARE(texts(shownMessages()), QStringList{" Le triangle ABC n'est pas rectangle en A"});
     QCOMPARE(form->values<pyth1::Values>().step, qint16(1));
     QVERIFY(rowEmpty(form, 1));
+}
+
+// The first figure holds only A and B: the perpendicular to (AB) at A is given by the two points,
+// with no segment drawn first.
+void Pyth1Test::perpendicularFromTheTwoPoints()
+{
+    auto *form = openLesson<pyth1>("pyth1");
+    GP0Ctl *f = plane(form->GP0Ctl[0]);
+    QVERIFY(eligibleLines(f->figure()).isEmpty());
+    pupil::buildRightCFromTwoPoints(f);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(texts(shownMessages()), (QStringList{" Très bien", " Il faut construire un point B"}));
+    QCOMPARE(form->values<pyth1::Values>().step, qint16(2));
 }
 
 void Pyth1Test::playedToTheEnd()

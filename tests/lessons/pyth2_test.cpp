@@ -12,6 +12,7 @@ private slots:
     void opening();
     void boxesFollowTheDrags();
     void suiteLeadsBack();
+    void recentreAfterADragShowsEverySquare();
 };
 
 void Pyth2Test::opening()
@@ -67,6 +68,30 @@ void Pyth2Test::suiteLeadsBack()
     settle();
     QVERIFY(!openedForm("pyth2"));
     QVERIFY(openedForm(kTableOfContents));
+}
+
+// C dragged far upwards: the square on [BC] runs off the figure. "Recentrer la figure" brings back
+// every corner of the three squares, although most of them are hidden points.
+void Pyth2Test::recentreAfterADragShowsEverySquare()
+{
+    auto *form = openLesson<pyth2>("pyth2");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    const auto c = pointOf(f, "C");
+    drag(f, "C", {c.x, c.y + 3.6}, 6);
+    const char *corners[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
+    auto outside = [&] {
+        QStringList names;
+        const QRectF visible = f->visibleArea();
+        for (const char *name : corners)
+            if (!visible.contains(f->view().toPixel(pointOf(f, name))))
+                names << name;
+        return names;
+    };
+    QVERIFY(!outside().isEmpty()); // the drag took part of the figure out of view
+    QAction *recentre = toolAction(*f, "1-2");
+    QVERIFY(recentre);
+    recentre->trigger();
+    QCOMPARE(outside(), QStringList());
 }
 
 QTEST_MAIN(Pyth2Test)

@@ -1,6 +1,7 @@
 #include "pupil_exercises.h"
 
 #include "exercise_test_support.h"
+#include "form_registry.h"
 
 #include <QtTest>
 
@@ -44,9 +45,9 @@ CourseForm *playTheoremExercise(CourseForm *window)
     fill(form, theoremLetterBlanks(), rightLetters(name));
     press(form, "Command4");
     press(form, "Command6"); // "MINICALCULATRICE"
-    fill(form, theoremNumberBlanks(), rightNumbers(name));
+    fill(form, theoremNumberBlanks(), rightNumbers(form));
     press(form, "Command5");
-    [&] { QVERIFY(shown(form, "Command1") && shown(form, "Command2")); }();
+    [&] { QVERIFY(shown(form, "Command1") && shown(form, "Command2") && shown(form, "Command7")); }();
     return form;
 }
 
@@ -56,14 +57,43 @@ CourseForm *playConverseExercise(CourseForm *window)
     [&] { QVERIFY(form); }();
     if (!form)
         return window;
-    const QString name = form->formName();
-    build(form, triangleOf(name));
+    build(form, triangleOf(form));
     press(form, "Command3");
     press(form, "Command5"); // "MINICALCULATRICE"
-    fill(form, converseBlanks(), rightAnswers(name));
+    fill(form, converseBlanks(), rightAnswers(form));
     press(form, "Command4");
-    [&] { QVERIFY(shown(form, "Command1") && shown(form, "Command2")); }();
+    [&] { QVERIFY(shown(form, "Command1") && shown(form, "Command2") && shown(form, "Command6")); }();
     return form;
+}
+
+CourseForm *pressAnother(CourseForm *window)
+{
+    auto *form = dynamic_cast<ExerciseForm *>(window);
+    [&] { QVERIFY(form); }();
+    if (!form)
+        return nullptr;
+    const QString name = form->formName();
+    QPushButton *another = nullptr;
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("UN AUTRE"))
+            another = b;
+    [&] {
+        QVERIFY(another);
+        QVERIFY(another->isVisible());
+    }();
+    if (!another || !another->isVisible())
+        return nullptr;
+    QTest::mouseClick(another, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto *again = dynamic_cast<ExerciseForm *>(openedForm(name));
+    [&] {
+        QVERIFY(again);
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+    }();
+    return again;
 }
 
 } // namespace pupil

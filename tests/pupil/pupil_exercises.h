@@ -16,11 +16,14 @@ const QList<int> &theoremNumberBlanks();
 // The converse exercises: the six blanks of the reasoning.
 const QList<int> &converseBlanks();
 
-// The vertex built, the letters and the numbers right, the calculator opened before the numbers;
-// returns the window with "SUITE" shown and not yet pressed.
+// The vertex built, the letters and the numbers right (those of the set the window shows), the
+// calculator opened before the numbers; returns the window with "SUITE" shown and not yet pressed.
 CourseForm *playTheoremExercise(CourseForm *form);
 // The triangle built from its three lengths, the calculator opened, the reasoning right;
 // returns the window with "SUITE" shown and not yet pressed.
 CourseForm *playConverseExercise(CourseForm *form);
+// "UN AUTRE" pressed in a finished window: returns the same form's new window, with the next
+// set of numbers, at its first stage.
+CourseForm *pressAnother(CourseForm *form);
 
 } // namespace pupil

@@ -6,6 +6,7 @@
 #include "pyth3.h"
 #include "rpyt1.h"
 #include "rpyth2.h"
+#include "tool_dialogs.h"
 
 #include <QtTest>
 
@@ -39,6 +40,18 @@ void buildRightC(GP0Ctl *f)
 {
     QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); }));
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
+}
+
+void buildRightCFromTwoPoints(GP0Ctl *f)
+{
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", ConstructionDialog::twoPointsEntry());
+        choose(d, "choice1Point1", "A");
+        choose(d, "choice1Point2", "B");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
     QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
 }
 

@@ -12,6 +12,7 @@ namespace pupil {
 
 // pyth1, figures 1 to 3: the right-angled vertex built with the component's tools.
 void buildRightC(GP0Ctl *figure); // [AB], the perpendicular at A, C on it
+void buildRightCFromTwoPoints(GP0Ctl *figure); // the perpendicular to (AB) at A given by A and B, C on it
 void buildRightB(GP0Ctl *figure); // [AC], the perpendicular at A, B on it
 void buildRightA(GP0Ctl *figure); // the circle of diameter [BC], A on it
 

@@ -1,7 +1,9 @@
-// The lesson text pane: what it shows from a file in the working folder, and what it shows
-// when the file is missing, unreadable or named with a path.
+// The lesson text pane: what it shows from a file in the working folder or in the lesson folder
+// beside the program, and what it shows when the file is missing, unreadable, not RTF, cut short
+// or named with a path.
 #include "rich_text_pane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +36,17 @@ private:
         return cursor.charFormat();
     }
 
+    // The lesson folder beside this test program, as the pane finds it; made by the test.
+    QString m_programFolder;
+    bool m_madeProgramFolder = false;
+
+    void writeInProgramFolder(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(QDir(m_programFolder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -41,9 +54,21 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkdir("cours"));
         m_oldCwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QDir(m_dir.path()).filePath("cours")));
+
+        m_programFolder = RichTextPane::programLessonFolder();
+        QVERIFY(!m_programFolder.isEmpty());
+        m_madeProgramFolder = !QFileInfo::exists(m_programFolder);
+        QVERIFY(QDir().mkpath(m_programFolder));
     }
 
-    void cleanupTestCase() { QDir::setCurrent(m_oldCwd); }
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(m_oldCwd);
+        for (const char *name : {"programme.rtf", "partout.rtf", "masque.rtf", "lien.rtf"})
+            QFile::remove(QDir(m_programFolder).filePath(name));
+        if (m_madeProgramFolder)
+            QDir(m_programFolder + "/../..").removeRecursively();
+    }
 
     void showsTheLessonText()
     {
@@ -113,12 +138,132 @@ private slots:
         QCOMPARE(pane.toPlainText(), QString("Texte de la leçon illisible : ferme.rtf"));
     }
 
-    void emptyFileShowsNothing()
+    // Files that are there but hold no lesson text: the notice, never garbled symbols or a blank.
+    void notLessonTexts_data()
     {
-        write("cours/vide.rtf", "");
-        RichTextPane pane("vide.rtf");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("plain text") << QByteArray("Le théorème de Pythagore\nDans un triangle rectangle…");
+        QByteArray noise;
+        quint32 x = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            x = x * 1664525u + 1013904223u;
+            noise += char(x >> 24);
+        }
+        noise[0] = 'P';
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("blank before the header") << QByteArray("\n{\\rtf1 a}");
+        QTest::newRow("over the size cap")
+            << QByteArray("{\\rtf1 ") + QByteArray(RichTextPane::kMaxFileBytes, 'a') + "}";
+    }
+
+    void notLessonTexts()
+    {
+        QFETCH(QByteArray, bytes);
+        write("cours/autre.rtf", bytes);
+        RichTextPane pane("autre.rtf");
+        QCOMPARE(pane.status(), RichTextPane::Status::Unreadable);
+        QCOMPARE(pane.toPlainText(), QString("Texte de la leçon illisible : autre.rtf"));
+    }
+
+    void textAtTheSizeCapIsShown()
+    {
+        QByteArray bytes = "{\\rtf1 d\\'e9but ";
+        bytes += QByteArray(RichTextPane::kMaxFileBytes - bytes.size() - 5, 'a');
+        bytes += " fin}";
+        QCOMPARE(bytes.size(), RichTextPane::kMaxFileBytes);
+        write("cours/long.rtf", bytes);
+        RichTextPane pane("long.rtf");
         QCOMPARE(pane.status(), RichTextPane::Status::Loaded);
-        QCOMPARE(pane.toPlainText(), QString());
+        QVERIFY(pane.toPlainText().startsWith("début aaa"));
+        QVERIFY(pane.toPlainText().endsWith("aaa fin"));
+    }
+
+    // A file cut short: what was read, then one line that says the end is missing.
+    void textCutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("last brace missing") << QByteArray("{\\rtf1 Un\\par Deux") << "Un\nDeux";
+        QTest::newRow("cut in a group") << QByteArray("{\\rtf1 Un\\par {\\b Deu") << "Un\nDeu";
+        QTest::newRow("cut in an escape") << QByteArray("{\\rtf1 th\\'e9or\\'e") << "théor";
+        QTest::newRow("nothing read yet") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << "";
+    }
+
+    void textCutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        write("cours/coupe.rtf", bytes);
+        RichTextPane pane("coupe.rtf");
+        QCOMPARE(pane.status(), RichTextPane::Status::Incomplete);
+        const QString notice = "Texte de la leçon incomplet : coupe.rtf";
+        QCOMPARE(pane.toPlainText(), shown.isEmpty() ? notice : shown + "\n" + notice);
+        QCOMPARE(pane.document()->lastBlock().text(), notice);
+        QVERIFY(pane.document()->lastBlock().begin().fragment().charFormat().fontItalic());
+    }
+
+    // The lesson folder is found from the program's own place.
+    void programLessonFolderIsBesideTheProgram()
+    {
+        QCOMPARE(RichTextPane::programLessonFolder(),
+                 QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/pythagore/lessons"));
+    }
+
+    void readsFromTheProgramFolderWhenNotInTheWorkingFolder()
+    {
+        writeInProgramFolder("programme.rtf", "{\\rtf1 install\\'e9}");
+        RichTextPane pane("programme.rtf");
+        QCOMPARE(pane.status(), RichTextPane::Status::Loaded);
+        QCOMPARE(pane.toPlainText(), QString("installé"));
+        QCOMPARE(pane.filePath(), QDir(m_programFolder).filePath("programme.rtf"));
+    }
+
+    // Whatever stands in the working folder under the name is what the pane shows or refuses:
+    // the installed text never takes its place.
+    void workingFolderComesFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a text") << "partout.rtf" << "ici";
+        QTest::newRow("a folder") << "masque.rtf" << "Texte de la leçon illisible : masque.rtf";
+        QTest::newRow("a link to nowhere") << "lien.rtf" << "Texte de la leçon illisible : lien.rtf";
+    }
+
+    void workingFolderComesFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        for (const char *each : {"partout.rtf", "masque.rtf", "lien.rtf"})
+            writeInProgramFolder(each, "{\\rtf1 install\\'e9}");
+        write("cours/partout.rtf", "{\\rtf1 ici}");
+        QDir().mkpath("masque.rtf");
+        QFile::link("nulle-part.rtf", "lien.rtf");
+
+        RichTextPane pane(name);
+        QCOMPARE(pane.toPlainText(), shown);
+        QCOMPARE(pane.filePath(), QDir::current().filePath(name));
+    }
+
+    void missingInBothFolders()
+    {
+        RichTextPane pane("absent.rtf");
+        QCOMPARE(pane.status(), RichTextPane::Status::Missing);
+        QCOMPARE(pane.toPlainText(), QString("Texte de la leçon introuvable : absent.rtf"));
+        QCOMPARE(pane.filePath(), QString());
+    }
+
+    // A name with a folder part reaches neither folder, even one that leads into the lesson folder.
+    void pathsNeverReachTheProgramFolder()
+    {
+        writeInProgramFolder("programme.rtf", "{\\rtf1 install\\'e9}");
+        const QString viaPath = QDir(m_programFolder).filePath("programme.rtf");
+        for (const QString &name : {viaPath, QString("../lessons/programme.rtf"),
+                                    QString("./programme.rtf")}) {
+            RichTextPane pane(name);
+            QCOMPARE(pane.status(), RichTextPane::Status::Missing);
+            QCOMPARE(pane.toPlainText(), RichTextPane::missingNotice(name));
+        }
     }
 };
 

@@ -84,6 +84,54 @@ private slots:
         QCOMPARE(QString::fromStdString(rtf::read(ascii(rtf)).plainText()), expected);
     }
 
+    // Whether the text reached its end: a file cut anywhere before its last brace is incomplete.
+    void completeness_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("whole") << QByteArray("{\\rtf1 {\\b a}b}") << true;
+        QTest::newRow("trailing line feed") << QByteArray("{\\rtf1 a}\r\n") << true;
+        QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}") << true;
+        QTest::newRow("last brace missing") << QByteArray("{\\rtf1 {\\b a}b") << false;
+        QTest::newRow("cut in a group") << QByteArray("{\\rtf1 {\\b a") << false;
+        QTest::newRow("cut in a control word") << QByteArray("{\\rtf1 a\\pa") << false;
+        QTest::newRow("cut in an escape") << QByteArray("{\\rtf1 a\\'e") << false;
+        QTest::newRow("cut in the font table") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << false;
+        QTest::newRow("cut beyond the depth bound")
+            << QByteArray("{\\rtf1 ") + QByteArray(600, '{') + QByteArray(599, '}') << false;
+        QTest::newRow("closed beyond the depth bound")
+            << QByteArray("{\\rtf1 ") + QByteArray(600, '{') + QByteArray(601, '}') << true;
+    }
+
+    void completeness()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, complete);
+        QCOMPARE(rtf::read(ascii(rtf)).complete, complete);
+    }
+
+    void startsAsRtf_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("rtf");
+        QTest::newRow("rtf1") << QByteArray("{\\rtf1\\ansi a}") << true;
+        QTest::newRow("header only") << QByteArray("{\\rtf") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("plain text") << QByteArray("Le th\xc3\xa9or\xc3\xa8me de Pythagore") << false;
+        QTest::newRow("cut header") << QByteArray("{\\rt") << false;
+        QTest::newRow("upper case") << QByteArray("{\\RTF1 a}") << false;
+        QTest::newRow("blank first") << QByteArray(" {\\rtf1 a}") << false;
+        QTest::newRow("utf-8 mark first") << QByteArray("\xef\xbb\xbf{\\rtf1 a}") << false;
+        QTest::newRow("zip file") << QByteArray("PK\x03\x04", 4) << false;
+    }
+
+    void startsAsRtf()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, rtf);
+        QCOMPARE(rtf::startsAsRtf(ascii(bytes)), rtf);
+    }
+
     void formatsRuns()
     {
         const std::string input = std::string(kHeader)

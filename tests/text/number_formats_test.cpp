@@ -176,7 +176,10 @@ void NumberFormatsTest::readNumber_data()
     QTest::newRow("plus sign") << QByteArray("+4") << 4.0 << true << false;
     QTest::newRow("plain form read back") << QByteArray(" .25") << 0.25 << true << false;
     QTest::newRow("blanks between digits") << QByteArray(" 1 2 ") << 12.0 << true << false;
-    QTest::newRow("tab, CR, LF") << QByteArray("\t1\r\n2\n") << 12.0 << true << false;
+    QTest::newRow("tab, LF") << QByteArray("\t1\n2\n") << 12.0 << true << false;
+    QTest::newRow("carriage return stops") << QByteArray("1\r2") << 1.0 << true << false;
+    QTest::newRow("carriage return first") << QByteArray("\r3") << 0.0 << false << false;
+    QTest::newRow("CR LF stops") << QByteArray("4\r\n5") << 4.0 << true << false;
     QTest::newRow("blank after sign") << QByteArray("- 3") << -3.0 << true << false;
     QTest::newRow("blanks in exponent") << QByteArray("1 e - 3") << 0.001 << true << false;
     QTest::newRow("decimal comma") << QByteArray("8,5") << 8.0 << true << false;

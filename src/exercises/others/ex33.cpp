@@ -5,6 +5,7 @@
 #include "figure_factory.h"
 #include "calculator/minical.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 #include <QStringList>
 
@@ -190,6 +191,7 @@ void ex33::Command7_Click()
         v.testMessage = QStringLiteral("Très bien ");
         Command4->show();
         Command5->show();
+        sommaire::markFinished(formName());
     } else {
         v.testMessage = QStringLiteral("Compléter ou corriger");
     }

@@ -3,6 +3,7 @@
 #include "exercise_controls.h"
 #include "figure_control.h"
 #include "figure_factory.h"
+#include "sommaire.h"
 #include "text/plain_number.h"
 #include "screen_reader.h"
 
@@ -154,6 +155,7 @@ void ex34::Text3_Click(int index)
         Command2->show();
     else
         Command1->show();
+    sommaire::markFinished(formName());
 }
 
 } // namespace others

@@ -5,6 +5,7 @@
 #include "figure_factory.h"
 #include "calculator/minical.h"
 #include "screen_reader.h"
+#include "sommaire.h"
 
 namespace others {
 
@@ -163,6 +164,7 @@ void RightAngleExercise::Command4_Click()
         Text1[8]->show();
         Command1->show();
         Command2->show();
+        sommaire::markFinished(formName());
     } else {
         v.testMessage = kWrong;
     }

@@ -1,13 +1,16 @@
 #include "construction_tools.h"
 
 #include "figure/constructions.h"
+#include "figure_painter.h"
 #include "hit_testing.h"
 #include "tool_dialogs.h"
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <variant>
 
@@ -15,8 +18,7 @@ using namespace pytha::figure;
 
 namespace {
 
-constexpr double kPickRadius = 14;   // pixels: how near a click must be to choose an object
-constexpr double kClearance = 14;    // pixels: a new point keeps this far from drawn points
+constexpr double kPickRadius = 14; // pixels: how near a click must be to choose an object
 
 bool usable(const Object &o)
 {
@@ -73,74 +75,147 @@ QString clicked(const ToolContext &c, bool (*wanted)(const Object &))
 {
     if (!c.click)
         return {};
-    const int i = objectAt(*c.figure, c.view, *c.click, kPickRadius, [wanted](const Object &o) { return wanted(o); });
+    const int i = objectAt(*c.figure, c.view, *c.click, kPickRadius * c.drawingScale, [wanted](const Object &o) { return wanted(o); });
     return i < 0 ? QString() : QString::fromStdString(c.figure->objects()[static_cast<std::size_t>(i)].name);
 }
 
-// Whether a new point at `p` would stand clear of the drawn points, inside the visible part.
-bool clearSpot(const ToolContext &c, Point p)
-{
-    const QPointF at = c.view.toPixel(p);
-    if (!c.visiblePixels.adjusted(10, 10, -10, -10).contains(at))
-        return false;
-    for (const Object &o : c.figure->objects()) {
-        if (o.kind != Kind::Point || o.appearance.hidden || o.internal || o.origin == Origin::Component)
-            continue;
-        if (pixelDistance(o, c.view, at) < kClearance)
-            return false;
+// Where a new point goes when the pupil chose the tool from the menu bar (no click): among the
+// places a tool can give it, in the tool's order of preference, the first where the new point's
+// mark and name cover no other point's mark or name, with room to spare if the figure has it;
+// failing that, the place of the visible part farthest from the other points.
+class Placement {
+public:
+    Placement(const ToolContext &c, const QString &name) : c_(c)
+    {
+        Object probe;
+        probe.kind = Kind::Point;
+        probe.name = name.toStdString();
+        inside_ = c.visiblePixels.adjusted(6, 6, -6, -6);
+        probe_ = pointFootprint(probe, QPointF(0, 0), c.visiblePixels, c.drawingScale); // moved to each candidate
+        for (const Object &o : c.figure->objects()) {
+            if (o.kind != Kind::Point || o.appearance.hidden || o.internal || o.origin == Origin::Component)
+                continue;
+            const Point *p = std::get_if<Point>(&o.value);
+            if (!p)
+                continue;
+            const QPointF at = c.view.toPixel(*p);
+            if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !c.visiblePixels.adjusted(-60, -60, 60, 60).contains(at))
+                continue;
+            const PointFootprint f = pointFootprint(o, at, c.visiblePixels, c.drawingScale);
+            others_.push_back(f.mark);
+            if (!f.name.isEmpty())
+                others_.push_back(f.name);
+            centres_.push_back(at);
+        }
     }
-    return true;
+
+    // The preferred candidate that is clear; else the visible one farthest from the other points;
+    // else the first. `at(k)` is candidate k in the figure.
+    template <typename At> std::size_t choose(std::size_t count, At at) const
+    {
+        for (double gap : {kRoomyGap, kTightGap})
+            for (std::size_t k = 0; k < count; ++k)
+                if (isClear(c_.view.toPixel(at(k)), gap))
+                    return k;
+        std::size_t best = 0;
+        double bestDistance = -1;
+        for (std::size_t k = 0; k < count; ++k) {
+            const QPointF q = c_.view.toPixel(at(k));
+            if (!inside_.contains(q))
+                continue;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const QPointF &o : centres_)
+                nearest = std::min(nearest, std::hypot(q.x() - o.x(), q.y() - o.y()));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = k;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr double kRoomyGap = 36; // pixels between the new point's mark and name and the others'
+    static constexpr double kTightGap = 3;
+
+    bool isClear(QPointF at, double gap) const
+    {
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y()))
+            return false;
+        const PointFootprint f{probe_.mark.translated(at), probe_.name.translated(at)};
+        const QRectF mine = f.name.isEmpty() ? f.mark : f.mark.united(f.name);
+        if (!inside_.contains(mine))
+            return false;
+        for (const QRectF &other : others_) {
+            const QRectF wide = other.adjusted(-gap, -gap, gap, gap);
+            if (wide.intersects(f.mark) || (!f.name.isEmpty() && wide.intersects(f.name)))
+                return false;
+        }
+        return true;
+    }
+
+    const ToolContext &c_;
+    PointFootprint probe_; // the new point's footprint at the origin
+    QRectF inside_;
+    std::vector<QRectF> others_;
+    std::vector<QPointF> centres_;
+};
+
+// Parameters of a point on a line or a circle, nearest first to a preferred one.
+std::vector<double> byNearness(double preferred, double from, double to, int count)
+{
+    std::vector<double> ts;
+    ts.reserve(static_cast<std::size_t>(count) + 1);
+    for (int k = 0; k <= count; ++k)
+        ts.push_back(from + (to - from) * k / count);
+    std::stable_sort(ts.begin(), ts.end(),
+                     [preferred](double a, double b) { return std::fabs(a - preferred) < std::fabs(b - preferred); });
+    return ts;
 }
 
 Point visibleCentre(const ToolContext &c) { return c.view.toWorld(c.visiblePixels.center()); }
 
-// Tries `first`, then candidates further and further away on both sides (`at(k)` for k = ±1, ±2, ...).
-template <typename F> double firstClear(const ToolContext &c, double first, double step, int tries, F placeAt)
+Point freePointStart(const ToolContext &c, const QString &name)
 {
-    if (clearSpot(c, placeAt(first)))
-        return first;
-    for (int k = 1; k <= tries; ++k)
-        for (int sign : {1, -1}) {
-            const double t = first + sign * k * step;
-            if (clearSpot(c, placeAt(t)))
-                return t;
-        }
-    return first + step / 2; // crowded: at least off the point that was clicked
-}
-
-Point freePointStart(const ToolContext &c)
-{
-    const Point start = c.click ? c.view.toWorld(*c.click) : visibleCentre(c);
     if (c.click)
-        return start;
-    const double unit = 30 / c.view.scale;
-    for (int ring = 0; ring < 8; ++ring)
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * std::numbers::pi / 4;
-            const Point p{start.x + ring * unit * std::cos(a), start.y + ring * unit * std::sin(a)};
-            if (clearSpot(c, p))
-                return p;
-        }
-    return start;
+        return c.view.toWorld(*c.click);
+    // a grid over the visible part, nearest first to its middle
+    const QRectF v = c.visiblePixels;
+    const double step = 8;
+    std::vector<QPointF> pixels;
+    for (double y = v.top() + step / 2; y < v.bottom(); y += step)
+        for (double x = v.left() + step / 2; x < v.right(); x += step)
+            pixels.emplace_back(x, y);
+    const QPointF middle = v.center();
+    std::stable_sort(pixels.begin(), pixels.end(), [middle](QPointF a, QPointF b) {
+        return std::hypot(a.x() - middle.x(), a.y() - middle.y()) < std::hypot(b.x() - middle.x(), b.y() - middle.y());
+    });
+    if (pixels.empty())
+        return visibleCentre(c);
+    const Placement place(c, name);
+    return c.view.toWorld(pixels[place.choose(pixels.size(), [&](std::size_t k) { return c.view.toWorld(pixels[k]); })]);
 }
 
-double circleStart(const ToolContext &c, const Circle &circle)
+double circleStart(const ToolContext &c, const Circle &circle, const QString &name)
 {
-    Point toward = c.click ? c.view.toWorld(*c.click) : visibleCentre(c);
+    const Point toward = c.click ? c.view.toWorld(*c.click) : visibleCentre(c);
     double angle = std::numbers::pi / 4;
     if (toward.x != circle.centre.x || toward.y != circle.centre.y)
         angle = std::atan2(toward.y - circle.centre.y, toward.x - circle.centre.x);
-    if (!c.click) // the side of the circle nearest the middle of the view may lie outside it: look around
-        angle += std::numbers::pi / 6;
-    return firstClear(c, angle, std::numbers::pi / 24, 24, [&](double t) { return pointOnCircle(circle, t); });
+    if (c.click)
+        return angle;
+    // the side of the circle facing the middle of the view first, then around it
+    const std::vector<double> ts = byNearness(angle, angle - std::numbers::pi, angle + std::numbers::pi, 144);
+    const Placement place(c, name);
+    return ts[place.choose(ts.size(), [&](std::size_t k) { return pointOnCircle(circle, ts[k]); })];
 }
 
-double lineStart(const ToolContext &c, const Line &line)
+double lineStart(const ToolContext &c, const Line &line, const QString &name)
 {
-    double t = 0;
-    double chord = 10;
+    if (c.click)
+        return dot(c.view.toWorld(*c.click) - line.origin, line.direction);
+    // the visible chord of the line, from its middle outwards
     const QRectF w = c.view.worldRect(c.visiblePixels);
-    // the visible chord of the line
     double t0 = -1e18, t1 = 1e18;
     const double d[2] = {line.direction.x, line.direction.y};
     const double o[2] = {line.origin.x, line.origin.y};
@@ -155,34 +230,38 @@ double lineStart(const ToolContext &c, const Line &line)
         t0 = std::max(t0, std::min(a, b));
         t1 = std::min(t1, std::max(a, b));
     }
-    if (visible && t0 < t1) {
-        t = (t0 + t1) / 2;
-        chord = t1 - t0;
-    }
-    if (c.click)
-        t = dot(c.view.toWorld(*c.click) - line.origin, line.direction);
-    return firstClear(c, t, chord / 16, 7, [&](double s) { return pointOnLine(line, s); });
+    if (!visible || !(t0 < t1)) // out of view: near the point of the line nearest the middle
+        return dot(visibleCentre(c) - line.origin, line.direction);
+    const int samples = std::clamp(static_cast<int>((t1 - t0) * c.view.scale / 4), 8, 2000);
+    const std::vector<double> ts = byNearness((t0 + t1) / 2, t0, t1, samples);
+    const Placement place(c, name);
+    return ts[place.choose(ts.size(), [&](std::size_t k) { return pointOnLine(line, ts[k]); })];
 }
 
-double segmentStart(const ToolContext &c, Point a, Point b)
+double segmentStart(const ToolContext &c, Point a, Point b, const QString &name)
 {
-    double t = 0.5;
     const double len2 = dot(b - a, b - a);
-    if (c.click && len2 > 0)
-        t = std::clamp(dot(c.view.toWorld(*c.click) - a, b - a) / len2, 0.0, 1.0);
-    const double chosen = firstClear(c, t, 1.0 / 12, 6, [&](double s) { return pointOnSegment(a, b, s); });
-    return std::clamp(chosen, 0.0, 1.0);
+    if (c.click)
+        return len2 > 0 ? std::clamp(dot(c.view.toWorld(*c.click) - a, b - a) / len2, 0.0, 1.0) : 0.5;
+    const std::vector<double> ts = byNearness(0.5, 0, 1, 96);
+    const Placement place(c, name);
+    return ts[place.choose(ts.size(), [&](std::size_t k) { return pointOnSegment(a, b, ts[k]); })];
 }
 
 QString checkNewName(const Figure &figure, const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Donne un nom au nouvel objet.");
+        return QStringLiteral("Donne un nom au nouvel objet : une lettre, comme C, ou une lettre suivie de chiffres, "
+                              "comme d2.");
     if (!isNameSyntax(name))
         return QStringLiteral("Un nom commence par une lettre, suivie de lettres, de chiffres ou de primes ('), "
                               "sans espace.");
+    if (figure.find(name.toStdString()) >= 0)
+        return QStringLiteral("Le nom « %1 » est déjà pris par un objet de la figure : choisis un autre nom.").arg(name);
     if (!figure.isNameFreeForPupil(name.toStdString()))
-        return QStringLiteral("Le nom « %1 » est déjà pris ou réservé : choisis un autre nom.").arg(name);
+        return QStringLiteral("Le nom « %1 » est déjà pris : le programme s'en sert, il lui est réservé. Choisis un "
+                              "autre nom.")
+            .arg(name);
     return {};
 }
 
@@ -193,7 +272,7 @@ void addNameField(ConstructionDialog &d, const Figure &figure, Kind kind, const 
     d.addName(label, proposedName(figure, kind), [&figure](const QString &n) { return checkNewName(figure, n); });
 }
 
-QString impossible() { return QStringLiteral("Cette construction n'est pas possible avec ces objets."); }
+QString impossible() { return QStringLiteral("Cette construction n'est pas possible avec ces objets : choisis-en d'autres."); }
 
 QString describePair(std::optional<Point> p1, std::optional<Point> p2, int which)
 {
@@ -208,16 +287,32 @@ QString describePair(std::optional<Point> p1, std::optional<Point> p2, int which
     return a.x < b.x ? QStringLiteral("le point de gauche") : QStringLiteral("le point de droite");
 }
 
-// Both common points of `first` (a circle or a line) and the circle `second`, as the figure numbers them.
-std::pair<std::optional<Point>, std::optional<Point>> commonPoints(const Figure &figure, const QString &first,
-                                                                   const QString &second)
+// The value of the line of a dialog's line field: a line, a segment, or the line through two points.
+std::optional<Line> chosenLine(const Figure &figure, const ConstructionDialog &d, int field)
+{
+    const QStringList two = d.linePoints(field);
+    if (two.size() != 2)
+        return lineValue(figure, d.lineChoice(field));
+    const Object *a = objectNamed(figure, two[0]), *b = objectNamed(figure, two[1]);
+    const Point *p = a ? std::get_if<Point>(&a->value) : nullptr;
+    const Point *q = b ? std::get_if<Point>(&b->value) : nullptr;
+    if (!p || !q)
+        return std::nullopt;
+    return lineThroughPoints(*p, *q);
+}
+
+// Both common points of the first line field (a circle or a line) and the circle `second`, as the
+// figure numbers them.
+std::pair<std::optional<Point>, std::optional<Point>> commonPoints(const Figure &figure, const ConstructionDialog &d,
+                                                                   int firstField, const QString &second)
 {
     const auto c2 = circleValue(figure, second);
     if (!c2)
         return {};
-    if (const auto c1 = circleValue(figure, first))
-        return {circleIntersection(*c1, *c2, 1), circleIntersection(*c1, *c2, 2)};
-    if (const auto l = lineValue(figure, first))
+    if (d.linePoints(firstField).isEmpty())
+        if (const auto c1 = circleValue(figure, d.lineChoice(firstField)))
+            return {circleIntersection(*c1, *c2, 1), circleIntersection(*c1, *c2, 2)};
+    if (const auto l = chosenLine(figure, d, firstField))
         return {lineCircleIntersection(*l, *c2, 1), lineCircleIntersection(*l, *c2, 2)};
     return {};
 }
@@ -240,29 +335,38 @@ Built define(Figure &figure, std::map<std::string, QString> *lines, const QStrin
     return {index, QString::fromStdString(name)};
 }
 
-// Gives the pupil's point `from` the name `to`, in place: what is built on it stays, and the
+// Whether the rename tool offers this object: a point, line or circle the pupil built (a segment is
+// named by its end points).
+bool isRenamable(const Object &o)
+{
+    return o.origin == Origin::PupilTool && usable(o) &&
+           (o.kind == Kind::Point || o.kind == Kind::Line || o.kind == Kind::Circle);
+}
+
+// Gives the pupil's object `from` the name `to`, in place: what is built on it stays, and the
 // segments named by their end points follow. The remembered lines move to the new names.
 // "" or the reason why not.
-QString renamePoint(Figure &figure, std::map<std::string, QString> &lines, const QString &from, const QString &to)
+QString renameObject(Figure &figure, std::map<std::string, QString> *lines, const QString &from, const QString &to)
 {
     const int index = figure.find(from.toStdString());
-    if (index < 0 || !lines.count(from.toStdString()) ||
-        figure.objects()[static_cast<std::size_t>(index)].origin != Origin::PupilTool ||
-        figure.objects()[static_cast<std::size_t>(index)].kind != Kind::Point)
-        return QStringLiteral("Seuls les points que tu as construits peuvent être renommés.");
+    if (index < 0 || !isRenamable(figure.objects()[static_cast<std::size_t>(index)]))
+        return QStringLiteral("Seuls les points, les droites et les cercles que tu as construits peuvent être "
+                              "renommés.");
     std::vector<std::string> before;
     before.reserve(figure.objects().size());
     for (const Object &o : figure.objects())
         before.push_back(o.name);
     if (!figure.renamePupilObject(index, to.toStdString()))
-        return impossible();
-    for (std::size_t i = 0; i < before.size(); ++i) {
+        return QStringLiteral("Le nom « %1 » ne peut pas être donné : un segment construit sur ce point porterait "
+                              "le nom d'un segment qui existe déjà.")
+            .arg(to);
+    for (std::size_t i = 0; lines && i < before.size(); ++i) {
         const std::string &now = figure.objects()[i].name;
         if (now == before[i])
             continue;
-        if (auto node = lines.extract(before[i]); !node.empty()) {
+        if (auto node = lines->extract(before[i]); !node.empty()) {
             node.key() = now;
-            lines.insert(std::move(node));
+            lines->insert(std::move(node));
         }
     }
     return {};
@@ -302,8 +406,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     Built built;
 
     auto refuse = [&](const QString &what) {
-        ConstructionDialog d(title, needs(what), parent);
-        d.exec();
+        showRefusal(title, needs(what), parent);
         return QString();
     };
 
@@ -314,14 +417,14 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         ConstructionDialog d(title,
                              whole ? QStringLiteral("Le point se place sur les nœuds du quadrillage : ses coordonnées "
                                                     "restent des nombres entiers quand on le déplace.")
-                                   : QStringLiteral("Le point apparaît là où tu as cliqué (ou au milieu de la "
+                                   : QStringLiteral("Le point apparaît là où tu as cliqué (ou à une place libre de la "
                                                     "figure) ; tu pourras le déplacer avec la souris."),
                              parent);
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
             const QString line = d.name() + (whole ? QStringLiteral(" point libre à coordonnées entières (repère Roxy)")
                                                    : QStringLiteral(" point libre"));
-            const Point p = freePointStart(c);
+            const Point p = freePointStart(c, d.name());
             built = define(figure, c.lines, line);
             if (built.index < 0)
                 return impossible();
@@ -334,28 +437,32 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     case ToolId::PointOnSegment:
     case ToolId::PointOnLine:
     case ToolId::PointOnCircle: {
-        const bool onCircle = id == ToolId::PointOnCircle;
+        const bool onCircle = id == ToolId::PointOnCircle, onSegment = id == ToolId::PointOnSegment;
         QStringList carriers = onCircle ? circles : lines;
-        if (id == ToolId::PointOnSegment)
+        if (onSegment)
             carriers = namesOf(figure, [](const Object &o) { return o.kind == Kind::Segment; });
-        if (carriers.isEmpty())
-            return refuse(onCircle ? QStringLiteral("construire un cercle")
-                                   : id == ToolId::PointOnSegment ? QStringLiteral("construire un segment")
-                                                                  : QStringLiteral("construire une droite"));
+        if (onCircle && carriers.isEmpty())
+            return refuse(QStringLiteral("construire un cercle"));
+        if (onSegment && carriers.isEmpty())
+            return refuse(QStringLiteral("construire un segment"));
+        if (!onCircle && !onSegment && carriers.isEmpty() && points.size() < 2)
+            return refuse(QStringLiteral("construire une droite, un segment ou deux points"));
         ConstructionDialog d(title,
                              QStringLiteral("Le point reste sur la ligne choisie quand on le déplace."), parent);
         const QString pre = clicked(c, onCircle ? isCircle : isLine);
-        d.addChoice(onCircle ? QStringLiteral("Sur le cercle :")
-                             : id == ToolId::PointOnSegment ? QStringLiteral("Sur le segment :")
-                                                            : QStringLiteral("Sur la droite :"),
-                    carriers, pre, QStringLiteral("choice1"));
+        int lineField = -1;
+        if (onCircle || onSegment)
+            d.addChoice(onCircle ? QStringLiteral("Sur le cercle :") : QStringLiteral("Sur le segment :"), carriers, pre,
+                        QStringLiteral("choice1"));
+        else
+            lineField = d.addLineChoice(QStringLiteral("Sur la droite :"), carriers, points, pre, QStringLiteral("choice1"));
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
-            const QString carrier = d.choice(0);
+            const QString carrier = lineField >= 0 ? d.lineChoice(lineField) : d.choice(0);
             QString line;
             if (onCircle)
                 line = d.name() + QStringLiteral(" point libre sur le cercle ") + carrier;
-            else if (id == ToolId::PointOnSegment)
+            else if (onSegment)
                 line = d.name() + QStringLiteral(" point libre sur le segment ") + carrier;
             else
                 line = d.name() + QStringLiteral(" point libre sur la droite ") + carrier;
@@ -363,13 +470,13 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             std::optional<double> start;
             if (onCircle) {
                 if (const auto circle = circleValue(figure, carrier))
-                    start = circleStart(c, *circle);
-            } else if (id == ToolId::PointOnSegment) {
+                    start = circleStart(c, *circle, d.name());
+            } else if (onSegment) {
                 const Object *s = objectNamed(figure, carrier);
                 if (const Segment *seg = s ? std::get_if<Segment>(&s->value) : nullptr)
-                    start = segmentStart(c, seg->a, seg->b);
-            } else if (const auto l = lineValue(figure, carrier)) {
-                start = lineStart(c, *l);
+                    start = segmentStart(c, seg->a, seg->b, d.name());
+            } else if (const auto l = chosenLine(figure, d, lineField)) {
+                start = lineStart(c, *l, d.name());
             }
             built = define(figure, c.lines, line);
             if (built.index < 0)
@@ -384,9 +491,9 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     case ToolId::FixedPoint: {
         ConstructionDialog d(title, QStringLiteral("Les coordonnées sont lues dans le repère de la figure."), parent);
         d.addNumber(QStringLiteral("Abscisse :"), QStringLiteral("0"), ConstructionDialog::NumberRule::Any,
-                    QStringLiteral("x"));
+                    QStringLiteral("x"), QStringLiteral("l'abscisse du point"));
         d.addNumber(QStringLiteral("Ordonnée :"), QStringLiteral("0"), ConstructionDialog::NumberRule::Any,
-                    QStringLiteral("y"));
+                    QStringLiteral("y"), QStringLiteral("l'ordonnée du point"));
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
             built = define(figure, c.lines, d.name() + QStringLiteral(" point de coordonnées (") + figureNumber(d.number(0)) +
@@ -443,18 +550,21 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         return built.name;
     }
     case ToolId::LineIntersection: {
-        if (lines.size() < 2)
-            return refuse(QStringLiteral("construire deux droites (ou segments)"));
+        if (lines.size() + (points.size() >= 2 ? 2 : 0) < 2)
+            return refuse(QStringLiteral("construire deux droites (ou segments), ou des points par lesquels elles passent"));
         ConstructionDialog d(title, QString(), parent);
         const QString pre = clicked(c, isLine);
-        d.addChoice(QStringLiteral("Première droite :"), lines, pre.isEmpty() ? lines.value(0) : pre, QStringLiteral("choice1"));
-        d.addChoice(QStringLiteral("Seconde droite :"), lines, lines.value(pre == lines.value(1) ? 0 : 1), QStringLiteral("choice2"));
+        const int first = d.addLineChoice(QStringLiteral("Première droite :"), lines, points,
+                                          pre.isEmpty() ? lines.value(0) : pre, QStringLiteral("choice1"));
+        const int second = d.addLineChoice(QStringLiteral("Seconde droite :"), lines, points,
+                                           lines.value(pre == lines.value(1) ? 0 : 1), QStringLiteral("choice2"));
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
-            if (d.choice(0) == d.choice(1))
+            const QString l1 = d.lineChoice(first), l2 = d.lineChoice(second);
+            if (l1 == l2)
                 return QStringLiteral("Choisis deux droites différentes.");
-            built = define(figure, c.lines, d.name() + QStringLiteral(" point d'intersection des droites ") + d.choice(0) +
-                                       QStringLiteral(" et ") + d.choice(1));
+            built = define(figure, c.lines, d.name() + QStringLiteral(" point d'intersection des droites ") + l1 +
+                                                QStringLiteral(" et ") + l2);
             return built.index < 0 ? impossible() : QString();
         });
         d.exec();
@@ -462,24 +572,24 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     }
     case ToolId::CircleIntersection: {
         const QStringList firsts = namesOf(figure, isCircleOrLine);
-        if (circles.isEmpty() || firsts.size() < 2)
+        if (circles.isEmpty() || (firsts.size() < 2 && points.size() < 2))
             return refuse(QStringLiteral("construire un cercle et une autre droite ou un autre cercle"));
         ConstructionDialog d(title, QStringLiteral("Un cercle coupe une droite ou un autre cercle en deux points en "
                                                    "général : choisis lequel tu veux."),
                              parent);
         QString pre = clicked(c, isCircleOrLine);
-        const int i1 = d.addChoice(QStringLiteral("Droite ou cercle :"), firsts, pre.isEmpty() ? firsts.value(0) : pre,
-                                   QStringLiteral("choice1"));
+        const int firstField = d.addLineChoice(QStringLiteral("Droite ou cercle :"), firsts, points,
+                                               pre.isEmpty() ? firsts.value(0) : pre, QStringLiteral("choice1"));
         QString preCircle;
         for (const QString &n : circles)
-            if (n != d.choice(i1)) {
+            if (n != d.lineChoice(firstField)) {
                 preCircle = n;
                 break;
             }
         const int i2 = d.addChoice(QStringLiteral("Cercle :"), circles, preCircle, QStringLiteral("choice2"));
         const int i3 = d.addOptions(QStringLiteral("Point :"), {QString(), QString()}, 0, QStringLiteral("which"));
-        auto relabel = [&figure, &d, i1, i2, i3, c] {
-            const auto [p1, p2] = commonPoints(figure, d.choice(i1), d.choice(i2));
+        auto relabel = [&figure, &d, firstField, i2, i3, c] {
+            const auto [p1, p2] = commonPoints(figure, d, firstField, d.choice(i2));
             QComboBox *which = d.choiceBox(i3);
             which->setItemText(0, describePair(p1, p2, 0));
             which->setItemText(1, describePair(p1, p2, 1));
@@ -489,15 +599,16 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             }
         };
         relabel();
-        QObject::connect(d.choiceBox(i1), &QComboBox::currentIndexChanged, &d, relabel);
-        QObject::connect(d.choiceBox(i2), &QComboBox::currentIndexChanged, &d, relabel);
+        for (const char *box : {"choice1", "choice1Point1", "choice1Point2", "choice2"})
+            if (auto *combo = d.findChild<QComboBox *>(QLatin1String(box)))
+                QObject::connect(combo, &QComboBox::currentIndexChanged, &d, relabel);
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
-            const QString first = d.choice(i1), circle = d.choice(i2);
+            const QString first = d.lineChoice(firstField), circle = d.choice(i2);
             if (first == circle)
-                return QStringLiteral("Choisis deux lignes différentes.");
+                return QStringLiteral("Choisis deux lignes différentes : une droite et un cercle, ou deux cercles.");
             const QString n = QString::number(d.option(i3) + 1);
-            const Object *o = objectNamed(figure, first);
+            const Object *o = d.linePoints(firstField).isEmpty() ? objectNamed(figure, first) : nullptr;
             const QString line = o && o->kind == Kind::Circle
                                      ? d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" des cercles ") + first + QStringLiteral(" et ") + circle
                                      : d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" de la droite ") + first + QStringLiteral(" et du cercle ") + circle;
@@ -510,26 +621,29 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     case ToolId::Projection:
     case ToolId::Parallel:
     case ToolId::Perpendicular: {
-        if (lines.isEmpty())
-            return refuse(QStringLiteral("construire une droite (ou un segment)"));
         if (points.isEmpty())
             return refuse(QStringLiteral("construire un point"));
-        ConstructionDialog d(title, QString(), parent);
+        if (lines.isEmpty() && points.size() < 2)
+            return refuse(QStringLiteral("construire une droite, un segment ou deux points"));
+        ConstructionDialog d(title, lines.isEmpty() ? QStringLiteral("La droite est donnée par deux de ses points.")
+                                                    : QString(),
+                             parent);
         const QString preLine = clicked(c, isLine), prePoint = clicked(c, isPoint);
         const bool projection = id == ToolId::Projection;
         int lineField = 0, pointField = 0;
         if (projection) {
             pointField = d.addChoice(QStringLiteral("Point à projeter :"), points, prePoint, QStringLiteral("choice1"));
-            lineField = d.addChoice(QStringLiteral("Sur la droite :"), lines, preLine, QStringLiteral("choice2"));
+            lineField = d.addLineChoice(QStringLiteral("Sur la droite :"), lines, points, preLine, QStringLiteral("choice2"));
             addNameField(d, figure, Kind::Point, pointName);
         } else {
-            lineField = d.addChoice(id == ToolId::Parallel ? QStringLiteral("Parallèle à :") : QStringLiteral("Perpendiculaire à :"),
-                                    lines, preLine, QStringLiteral("choice1"));
+            lineField = d.addLineChoice(id == ToolId::Parallel ? QStringLiteral("Parallèle à :")
+                                                               : QStringLiteral("Perpendiculaire à :"),
+                                        lines, points, preLine, QStringLiteral("choice1"));
             pointField = d.addChoice(QStringLiteral("Passant par le point :"), points, prePoint, QStringLiteral("choice2"));
             addNameField(d, figure, Kind::Line, QStringLiteral("Nom de la droite :"));
         }
         d.setFinalCheck([&] {
-            const QString l = d.choice(lineField), p = d.choice(pointField);
+            const QString l = d.lineChoice(lineField), p = d.choice(pointField);
             QString line;
             if (projection)
                 line = d.name() + QStringLiteral(" projeté orthogonal de ") + p + QStringLiteral(" sur ") + l;
@@ -549,7 +663,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         const QString pre = clicked(c, isPoint);
         d.addChoice(QStringLiteral("Centre :"), points, pre, QStringLiteral("choice1"));
         d.addNumber(QStringLiteral("Rayon :"), QString(), ConstructionDialog::NumberRule::Positive, QStringLiteral("radius"),
-                    QStringLiteral("Le rayon doit être un nombre positif, par exemple 3 ou 8,5."));
+                    QStringLiteral("le rayon du cercle"));
         addNameField(d, figure, Kind::Circle, QStringLiteral("Nom du cercle :"));
         d.setFinalCheck([&] {
             built = define(figure, c.lines, d.name() + QStringLiteral(" cercle de centre ") + d.choice(0) + QStringLiteral(" et de rayon ") +
@@ -559,27 +673,25 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         d.exec();
         return built.name;
     }
-    case ToolId::RenamePoint: {
+    case ToolId::RenameObject: {
         QStringList own;
         for (const Object &o : figure.objects())
-            if (o.kind == Kind::Point && o.origin == Origin::PupilTool && usable(o) && c.lines &&
-                c.lines->count(o.name))
+            if (isRenamable(o))
                 own << QString::fromStdString(o.name);
         if (own.isEmpty()) {
-            ConstructionDialog d(title, QStringLiteral("Tu n'as pas encore construit de point : seuls tes propres "
-                                                       "points peuvent être renommés."),
-                                 parent);
-            d.exec();
+            showRefusal(title, QStringLiteral("Tu n'as encore construit ni point, ni droite, ni cercle : seuls tes "
+                                              "propres objets peuvent être renommés."),
+                        parent);
             return {};
         }
-        ConstructionDialog d(title, QStringLiteral("Tu peux renommer un point que tu as construit : ce qui est "
-                                                   "construit dessus le suit."),
+        ConstructionDialog d(title, QStringLiteral("Tu peux renommer un point, une droite ou un cercle que tu as "
+                                                   "construit : ce qui est construit dessus le suit."),
                              parent);
-        const QString pre = clicked(c, isPoint);
-        d.addChoice(QStringLiteral("Point :"), own, pre, QStringLiteral("choice1"));
+        const QString pre = clicked(c, isRenamable);
+        d.addChoice(QStringLiteral("Objet :"), own, pre, QStringLiteral("choice1"));
         d.addName(QStringLiteral("Nouveau nom :"), QString(), [&figure](const QString &n) { return checkNewName(figure, n); });
         d.setFinalCheck([&] {
-            const QString reason = renamePoint(figure, *c.lines, d.choice(0), d.name());
+            const QString reason = renameObject(figure, c.lines, d.choice(0), d.name());
             if (reason.isEmpty())
                 built.name = d.name();
             return reason;

@@ -10,6 +10,10 @@
 
 class FigureControl : public QWidget {
     Q_OBJECT
+    // What the component's drawing sizes that do not follow the widget's size (letters, point
+    // marks, line widths, hatching, the message box) are multiplied by: the window's screen
+    // factor, set by the window's layout. 1 draws them as designed for an 800 x 600 screen.
+    Q_PROPERTY(double drawingScale READ drawingScale WRITE setDrawingScale)
 public:
     explicit FigureControl(QWidget *parent = nullptr);
     ~FigureControl() override;
@@ -51,8 +55,14 @@ public:
                                            const QString &title, const QString &text)>;
     static void setMessageHook(MessageHook hook);
 
+    double drawingScale() const { return drawingScale_; }
+    virtual void setDrawingScale(double scale);
+
 signals:
     // Raised while the pupil moves a free object: 16 at each step of the move, 0 once at its end.
     // Moves made by run-time lines never raise it.
     void EventMobileBougeGP(int code);
+
+private:
+    double drawingScale_ = 1.0;
 };

@@ -72,7 +72,7 @@ std::optional<QLineF> clipLine(QPointF p, QPointF d, const QRectF &r)
 }
 
 // Parallel diagonal lines across `polygon`, `/` or (inverse) `\`, clipped to it.
-void hatch(QPainter &painter, const QPolygonF &polygon, const QColor &colour, bool inverse)
+void hatch(QPainter &painter, const QPolygonF &polygon, const QColor &colour, bool inverse, double k)
 {
     const QRectF box = polygon.boundingRect();
     QPainterPath clip;
@@ -80,8 +80,8 @@ void hatch(QPainter &painter, const QPolygonF &polygon, const QColor &colour, bo
     clip.closeSubpath();
     painter.save();
     painter.setClipPath(clip, Qt::IntersectClip);
-    painter.setPen(QPen(colour, 1.1));
-    constexpr double spacing = 7.0;
+    painter.setPen(QPen(colour, 1.1 * k));
+    const double spacing = 7.0 * k;
     const double span = box.width() + box.height();
     for (double s = 0; s <= span; s += spacing) {
         if (!inverse) // rising to the right
@@ -99,13 +99,13 @@ bool drawable(const Object &o)
     return !o.appearance.hidden && !o.internal && o.origin != Origin::Component && isDefined(o.value);
 }
 
-void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, const FrameSettings &frame)
+void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, const FrameSettings &frame, double k)
 {
     const QRectF world = view.worldRect(area);
     double step = 1;
-    while (step * view.scale < 6)
+    while (step * view.scale < 6 * k)
         step *= 5;
-    painter.setPen(QPen(kGridColour, 1.0));
+    painter.setPen(QPen(kGridColour, std::max(1.0, std::round(k))));
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (double x = std::ceil(world.left() / step) * step; x <= world.right(); x += step) {
         const double px = std::floor(view.toPixel({x, 0}).x()) + 0.5; // on a pixel: crisp
@@ -119,22 +119,22 @@ void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, 
     (void)frame;
 }
 
-void drawAxes(QPainter &painter, const ViewTransform &view, const QRectF &area, const FrameSettings &frame)
+void drawAxes(QPainter &painter, const ViewTransform &view, const QRectF &area, const FrameSettings &frame, double k)
 {
     const QColor colour = frame.colour == Colour::Default ? kDefaultColour : colourOf(frame.colour);
-    painter.setPen(QPen(colour, 1.2));
+    painter.setPen(QPen(colour, 1.2 * k));
     const QPointF o = view.toPixel({0, 0});
     painter.drawLine(QPointF(area.left(), o.y()), QPointF(area.right(), o.y()));
     painter.drawLine(QPointF(o.x(), area.top()), QPointF(o.x(), area.bottom()));
     const QPointF i = view.toPixel({1, 0}), j = view.toPixel({0, 1});
-    painter.drawLine(i + QPointF(0, -4), i + QPointF(0, 4));
-    painter.drawLine(j + QPointF(-4, 0), j + QPointF(4, 0));
+    painter.drawLine(i + QPointF(0, -4 * k), i + QPointF(0, 4 * k));
+    painter.drawLine(j + QPointF(-4 * k, 0), j + QPointF(4 * k, 0));
 }
 
-void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const QRectF &clipArea)
+void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const QRectF &clipArea, double k)
 {
     const QColor colour = objectColour(o.appearance);
-    const QPen pen = linePen(colour, o.appearance.dashed);
+    const QPen pen = linePen(colour, o.appearance.dashed, kLineWidth * k);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     if (const Segment *s = std::get_if<Segment>(&o.value)) {
@@ -184,7 +184,7 @@ void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view,
     }
 }
 
-void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view)
+void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view, double k)
 {
     QPolygonF pixels;
     pixels.reserve(static_cast<int>(poly.vertices.size()));
@@ -218,17 +218,18 @@ void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const 
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (a.hatching || a.hatchingInverse)
-        hatch(painter, pixels, colour, a.hatchingInverse);
-    painter.setPen(linePen(colour, a.dashed, 1.6));
+        hatch(painter, pixels, colour, a.hatchingInverse, k);
+    painter.setPen(linePen(colour, a.dashed, 1.6 * k));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(pixels);
 }
 
-QFont nameFont(const QRectF &area)
+QFont nameFont(const QRectF &area, double k)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::clamp(static_cast<int>(std::min(area.width(), area.height()) / 45), 13, 20));
+    font.setPixelSize(std::clamp(static_cast<int>(std::min(area.width(), area.height()) / 45),
+                                  static_cast<int>(std::lround(13 * k)), static_cast<int>(std::lround(20 * k))));
     return font;
 }
 
@@ -240,10 +241,10 @@ struct NameShape {
     double width = 0;
 };
 
-const NameShape &nameShape(const QString &name, const QFont &font)
+const NameShape &nameShape(const QString &name, const QFont &font, double haloWidth)
 {
     static QHash<QString, NameShape> cache;
-    const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + name;
+    const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + QString::number(haloWidth) + QLatin1Char(' ') + name;
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 2000)
@@ -251,7 +252,7 @@ const NameShape &nameShape(const QString &name, const QFont &font)
         NameShape shape;
         shape.text.addText(QPointF(0, 0), font, name);
         QPainterPathStroker stroker;
-        stroker.setWidth(3.0);
+        stroker.setWidth(haloWidth);
         stroker.setJoinStyle(Qt::RoundJoin);
         stroker.setCapStyle(Qt::RoundCap);
         shape.halo = stroker.createStroke(shape.text).united(shape.text);
@@ -261,28 +262,34 @@ const NameShape &nameShape(const QString &name, const QFont &font)
     return *it;
 }
 
-void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetricsF &metrics, const QColor &colour)
+// Where a point's name starts: the left end of its baseline, by the point's name placement.
+QPointF nameOrigin(const Object &o, QPointF at, double width, const QFontMetricsF &metrics, double k)
 {
-    const QString name = QString::fromStdString(o.name);
-    const NameShape &shape = nameShape(name, painter.font());
-    const double w = shape.width;
     const double ascent = metrics.ascent() * 0.78; // capitals
-    const double gap = std::max(markRadius(o.appearance.mark), 2.0) + 3.0;
+    const double gap = (std::max(markRadius(o.appearance.mark), 2.0) + 3.0) * k;
     const Appearance &a = o.appearance;
     double x = at.x() + gap;                  // default: above right
     double baseline = at.y() - gap;
     if (a.nameAbove && !a.nameLeft && !a.nameRight)
-        x = at.x() - w / 2;
+        x = at.x() - width / 2;
     if (a.nameLeft)
-        x = at.x() - gap - w;
+        x = at.x() - gap - width;
     if (a.nameRight)
         x = at.x() + gap;
     if ((a.nameLeft || a.nameRight) && !a.nameAbove)
         baseline = at.y() + ascent / 2;
     if (a.nameAbove)
         baseline = at.y() - gap;
+    return {x, baseline};
+}
+
+void drawName(QPainter &painter, const Object &o, QPointF at, const QFontMetricsF &metrics, const QColor &colour,
+              double k)
+{
+    const QString name = QString::fromStdString(o.name);
+    const NameShape &shape = nameShape(name, painter.font(), 3.0 * k);
     painter.save();
-    painter.translate(x, baseline);
+    painter.translate(nameOrigin(o, at, shape.width, metrics, k));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawPath(shape.halo);
@@ -308,9 +315,24 @@ QColor colourOf(Colour colour)
     return kDefaultColour;
 }
 
-void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
-                 const PaintHighlights &highlights)
+PointFootprint pointFootprint(const Object &o, QPointF at, const QRectF &area, double scale)
 {
+    const double k = scale > 0 ? scale : 1.0;
+    PointFootprint footprint;
+    const double r = std::max(markRadius(o.appearance.mark) * k, 1.0);
+    footprint.mark = QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    if (o.appearance.nameHidden || o.name.empty())
+        return footprint;
+    const QFont font = nameFont(area, k);
+    const NameShape &shape = nameShape(QString::fromStdString(o.name), font, 3.0 * k);
+    footprint.name = shape.halo.boundingRect().translated(nameOrigin(o, at, shape.width, QFontMetricsF(font), k));
+    return footprint;
+}
+
+void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &view, const QRectF &area,
+                 const PaintHighlights &highlights, double scale)
+{
+    const double k = scale > 0 ? scale : 1.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -319,11 +341,11 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
 
     const FrameSettings &frame = figure.frame();
     if (frame.grid)
-        drawGrid(painter, view, area, frame);
+        drawGrid(painter, view, area, frame, k);
     if (frame.axesDrawn)
-        drawAxes(painter, view, area, frame);
+        drawAxes(painter, view, area, frame, k);
 
-    const QRectF clipArea = area.adjusted(-4, -4, 4, 4);
+    const QRectF clipArea = area.adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
     const std::vector<Object> &objects = figure.objects();
     // Surfaces and lines in definition order, so that a polygon filled with the background hides
     // what was drawn before it; then the points and their names above everything.
@@ -331,9 +353,9 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
         if (!drawable(o) || o.kind == Kind::Point)
             continue;
         if (const Polygon *poly = std::get_if<Polygon>(&o.value))
-            drawPolygon(painter, o, *poly, view);
+            drawPolygon(painter, o, *poly, view, k);
         else if (o.kind == Kind::Segment || o.kind == Kind::Line || o.kind == Kind::Circle || o.kind == Kind::Arc)
-            drawLineLike(painter, o, view, clipArea);
+            drawLineLike(painter, o, view, clipArea, k);
     }
 
     for (const Object &o : objects) {
@@ -347,27 +369,27 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
             continue;
         const QString name = QString::fromStdString(o.name);
         const QColor colour = objectColour(o.appearance);
-        const double r = markRadius(o.appearance.mark);
+        const double r = markRadius(o.appearance.mark) * k;
         if (name == highlights.hovered) {
             QColor halo = kSelectionColour;
             halo.setAlpha(70);
             painter.setPen(Qt::NoPen);
             painter.setBrush(halo);
-            painter.drawEllipse(at, r + 6, r + 6);
+            painter.drawEllipse(at, r + 6 * k, r + 6 * k);
         }
         if (r > 0) {
-            painter.setPen(QPen(colour.darker(130), 1.0));
+            painter.setPen(QPen(colour.darker(130), 1.0 * k));
             painter.setBrush(colour);
             painter.drawEllipse(at, r, r);
         }
         if (name == highlights.selected) {
-            painter.setPen(QPen(kSelectionColour, 2.2));
+            painter.setPen(QPen(kSelectionColour, 2.2 * k));
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, r + 6, r + 6);
+            painter.drawEllipse(at, r + 6 * k, r + 6 * k);
         }
     }
 
-    painter.setFont(nameFont(area));
+    painter.setFont(nameFont(area, k));
     const QFontMetricsF metrics(painter.font());
     for (const Object &o : objects) {
         if (!drawable(o) || o.kind != Kind::Point || o.appearance.nameHidden)
@@ -381,7 +403,7 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
         QColor colour = objectColour(o.appearance);
         if (o.appearance.colour == Colour::Yellow)
             colour = colour.darker(125); // yellow letters are hard to read on white
-        drawName(painter, o, at, metrics, colour);
+        drawName(painter, o, at, metrics, colour, k);
     }
     painter.restore();
 }

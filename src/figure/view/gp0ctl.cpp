@@ -14,10 +14,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 using namespace pytha::figure;
@@ -49,12 +51,44 @@ void GP0Ctl::init()
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setFocusPolicy(Qt::NoFocus);
-    menuBar_->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #f1f4f8; border-bottom: 1px solid #d5dbe3; }"
-        "QMenuBar::item { padding: 3px 10px; background: transparent; }"
-        "QMenuBar::item:selected { background: #dbe6f5; }"));
     rebuildMenus();
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+void GP0Ctl::styleMenuBar()
+{
+    const double k = drawingScale();
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { background: #f1f4f8; border-bottom: %1px solid #d5dbe3; }"
+                                           "QMenuBar::item { padding: %2px %3px; background: transparent; }"
+                                           "QMenuBar::item:selected { background: #dbe6f5; }")
+                                .arg(std::max(1L, std::lround(k)))
+                                .arg(std::lround(3 * k))
+                                .arg(std::lround(10 * k)));
+    // The bar and its menus in the application's menu font, magnified as the window's controls
+    // are (their points become pixels at the logical dpi already). The menus are windows of their
+    // own and would not take a font from the bar.
+    QFont font = QApplication::font(menuBar_);
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    const double points = font.pointSizeF() * (k * 96.0 / dpi);
+    if (k != 1.0 || menuBar_->testAttribute(Qt::WA_SetFont)) {
+        font.setPointSizeF(points);
+        menuBar_->setFont(font);
+        for (QMenu *menu : menuBar_->findChildren<QMenu *>()) {
+            QFont menuFont = QApplication::font(menu);
+            menuFont.setPointSizeF(menuFont.pointSizeF() * (k * 96.0 / dpi));
+            menu->setFont(menuFont);
+        }
+    }
+}
+
+void GP0Ctl::setDrawingScale(double scale)
+{
+    if (scale == drawingScale())
+        return;
+    FigureControl::setDrawingScale(scale);
+    styleMenuBar();
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    fitView();
 }
 
 void GP0Ctl::rebuildMenus()
@@ -64,6 +98,7 @@ void GP0Ctl::rebuildMenus()
     for (QAction *top : menuBar_->actions())
         if (QMenu *menu = top->menu())
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateUndoEntry(menu); });
+    styleMenuBar();
 }
 
 // --- Component operations -------------------------------------------------------------------------
@@ -156,7 +191,7 @@ void GP0Ctl::paintEvent(QPaintEvent *event)
     PaintHighlights highlights;
     highlights.selected = hasFocus() ? QString::fromStdString(selected_) : QString();
     highlights.hovered = QString::fromStdString(drag_.active() ? drag_.name() : hovered_);
-    paintFigure(painter, figure_, view_, QRectF(area), highlights);
+    paintFigure(painter, figure_, view_, QRectF(area), highlights, drawingScale());
 }
 
 void GP0Ctl::resizeEvent(QResizeEvent *event)
@@ -201,7 +236,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     if (index < 0)
         return;
     const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
@@ -233,7 +268,7 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     const std::string hovered = index < 0 ? std::string() : figure_.objects()[static_cast<std::size_t>(index)].name;
     if (hovered != hovered_) {
         hovered_ = hovered;
@@ -426,6 +461,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     context.view = view_;
     context.visiblePixels = QRectF(visibleArea());
     context.click = click;
+    context.drawingScale = drawingScale();
     context.lines = &pupilLines_;
     const QString built = runConstructionTool(id, context);
     if (!built.isEmpty()) {

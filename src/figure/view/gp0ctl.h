@@ -40,6 +40,8 @@ public:
     // The component's size in its form's design (pixels): the frame line's view is given for it.
     // Without it the frame line's view is taken as square.
     void setDesignSize(QSize size);
+    // The menu bar's spacing follows the drawing scale too (its font follows the window's).
+    void setDrawingScale(double scale) override;
     QSize designSize() const { return designSize_; }
 
     // --- For the forms' layout, the tests and the renderings ----------------------------------
@@ -78,6 +80,7 @@ protected:
 private:
     void init();
     void rebuildMenus();
+    void styleMenuBar();
     void fitView() const;
     void ensureFitted() const;
     void endMove();

@@ -4,3 +4,6 @@
 #include <QString>
 
 QString figureHelpText();
+
+// Its sentence on exact lengths: made with a circle, never by dragging a point until it looks right.
+QString helpExactLengthSentence();

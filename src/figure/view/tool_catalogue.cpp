@@ -26,7 +26,7 @@ const std::vector<ToolEntry> &toolCatalogue()
         {ToolId::CircleCentrePoint, "2-2-4-2", QStringLiteral("Cercle de centre donné passant par un point")},
         {ToolId::CircleDiameter, "2-2-4-6", QStringLiteral("Cercle de diamètre [XY]")},
         {ToolId::Segment, "2-2-7-1", QStringLiteral("Segment [XY]")},
-        {ToolId::RenamePoint, "5-1", QStringLiteral("Nommer ou renommer un de mes points")},
+        {ToolId::RenameObject, "5-1", QStringLiteral("Nommer ou renommer un de mes objets")},
         {ToolId::Help, "7-1", QStringLiteral("Comment utiliser la figure")},
     };
     return tools;

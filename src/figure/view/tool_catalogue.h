@@ -15,7 +15,7 @@ enum class ToolId {
     LineIntersection, CircleIntersection, Projection,
     LineThroughPoints, Parallel, Perpendicular,
     CircleCentreRadius, CircleCentrePoint, CircleDiameter, Segment,
-    RenamePoint,
+    RenameObject,
     Help,
 };
 

@@ -54,12 +54,78 @@ ConstructionDialog::ConstructionDialog(const QString &title, const QString &expl
     error_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     error_->hide();
     layout->addWidget(error_);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &ConstructionDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    connect(buttons_, &QDialogButtonBox::accepted, this, &ConstructionDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons_);
+}
+
+void ConstructionDialog::showOnlyOk()
+{
+    buttons_->button(QDialogButtonBox::Cancel)->hide();
+}
+
+void showRefusal(const QString &title, const QString &text, QWidget *parent)
+{
+    ConstructionDialog d(title, text, parent);
+    d.showOnlyOk();
+    d.exec();
+}
+
+QString ConstructionDialog::twoPointsEntry() { return QStringLiteral("la droite passant par deux points"); }
+
+int ConstructionDialog::addLineChoice(const QString &label, const QStringList &lines, const QStringList &points,
+                                      const QString &preselected, const QString &objectName)
+{
+    QStringList entries = lines;
+    const bool byPoints = points.size() >= 2;
+    if (byPoints)
+        entries << twoPointsEntry();
+    const int index = addChoice(label, entries, preselected, objectName);
+    LineField field{choices_.back()};
+    if (byPoints) {
+        auto pointList = [&](const QString &rowLabel, const QString &name, int selected) {
+            auto *box = new QComboBox(this);
+            box->setObjectName(name);
+            box->addItems(points);
+            box->setCurrentIndex(selected);
+            form_->addRow(rowLabel, box);
+            return box;
+        };
+        field.first = pointList(QStringLiteral("passant par le point :"), objectName + QStringLiteral("Point1"), 0);
+        field.second = pointList(QStringLiteral("et par le point :"), objectName + QStringLiteral("Point2"), 1);
+        QComboBox *line = field.line, *first = field.first, *second = field.second;
+        auto showPoints = [this, line, first, second] {
+            const bool shown = line->currentText() == twoPointsEntry();
+            form_->setRowVisible(first, shown);
+            form_->setRowVisible(second, shown);
+            adjustSize();
+        };
+        connect(line, &QComboBox::currentIndexChanged, this, showPoints);
+        showPoints();
+    }
+    lines_.push_back(field);
+    (void)index;
+    return static_cast<int>(lines_.size()) - 1;
+}
+
+QString ConstructionDialog::lineChoice(int index) const
+{
+    const LineField &field = lines_.at(static_cast<std::size_t>(index));
+    const QStringList two = linePoints(index);
+    if (two.size() == 2)
+        return QLatin1Char('(') + two[0] + two[1] + QLatin1Char(')');
+    return field.line->currentText();
+}
+
+QStringList ConstructionDialog::linePoints(int index) const
+{
+    const LineField &field = lines_.at(static_cast<std::size_t>(index));
+    if (!field.first || field.line->currentText() != twoPointsEntry())
+        return {};
+    return {field.first->currentText(), field.second->currentText()};
 }
 
 int ConstructionDialog::addChoice(const QString &label, const QStringList &names, const QString &preselected,
@@ -86,16 +152,13 @@ int ConstructionDialog::addOptions(const QString &label, const QStringList &opti
 }
 
 int ConstructionDialog::addNumber(const QString &label, const QString &initial, NumberRule rule,
-                                  const QString &objectName, const QString &positiveMessage)
+                                  const QString &objectName, const QString &what)
 {
     auto *edit = new QLineEdit(initial, this);
     edit->setObjectName(objectName);
     edit->setMaxLength(30);
     form_->addRow(label, edit);
-    QString plainLabel = label;
-    plainLabel.remove(QLatin1Char('&'));
-    plainLabel.remove(QLatin1Char(':'));
-    numbers_.push_back({edit, rule, plainLabel.trimmed(), positiveMessage});
+    numbers_.push_back({edit, rule, what});
     return static_cast<int>(numbers_.size()) - 1;
 }
 
@@ -141,19 +204,34 @@ void ConstructionDialog::accept()
             showError(QStringLiteral("Choisis un objet dans chaque liste."), box);
             return;
         }
-    for (const NumberField &field : numbers_) {
-        const auto value = readPupilNumber(field.edit->text());
-        if (!value) {
-            showError(QStringLiteral("« %1 » n'est pas un nombre. Écris un nombre comme 3 ou 8,5.")
-                          .arg(field.edit->text().trimmed()),
-                      field.edit);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QStringList two = linePoints(static_cast<int>(i));
+        if (two.size() == 2 && two[0] == two[1]) {
+            showError(QStringLiteral("Une droite passe par deux points différents : choisis deux points différents."),
+                      lines_[i].second);
             return;
         }
-        if (field.rule == NumberRule::Positive && !(*value > 0)) {
-            showError(field.positiveMessage.isEmpty()
-                          ? QStringLiteral("%1 doit être un nombre positif, par exemple 3 ou 8,5.").arg(field.label)
-                          : field.positiveMessage,
-                      field.edit);
+    }
+    for (const NumberField &field : numbers_) {
+        const QString typed = field.edit->text().trimmed();
+        const bool positive = field.rule == NumberRule::Positive;
+        const QString kind = positive ? QStringLiteral("un nombre positif, comme 3 ou 8,5")
+                                      : QStringLiteral("un nombre, comme -2, 3 ou 8,5");
+        const QString ask = QStringLiteral("Écris %1 : %2.").arg(field.what, kind);
+        const auto value = readPupilNumber(typed);
+        if (typed.isEmpty()) {
+            showError(ask, field.edit);
+            return;
+        }
+        if (!value) {
+            showError(QStringLiteral("« %1 » n'est pas un nombre. %2").arg(typed, ask), field.edit);
+            return;
+        }
+        if (positive && !(*value > 0)) {
+            QString what = field.what;
+            if (!what.isEmpty())
+                what[0] = what[0].toUpper();
+            showError(QStringLiteral("%1 doit être plus grand que 0 : écris %2.").arg(what, kind), field.edit);
             return;
         }
     }

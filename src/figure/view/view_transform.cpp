@@ -43,21 +43,36 @@ std::optional<QRectF> drawnPointsBounds(const Figure &figure)
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool any = false;
-    for (const Object &o : figure.objects()) {
-        if (o.kind != Kind::Point || o.appearance.hidden || o.internal || o.origin == Origin::Component)
-            continue;
-        const Point *p = std::get_if<Point>(&o.value);
-        if (!p || !std::isfinite(p->x) || !std::isfinite(p->y) || std::fabs(p->x) > 1e6 || std::fabs(p->y) > 1e6)
-            continue;
+    auto add = [&](const Point &p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e6 || std::fabs(p.y) > 1e6)
+            return;
         if (!any) {
-            x0 = x1 = p->x;
-            y0 = y1 = p->y;
+            x0 = x1 = p.x;
+            y0 = y1 = p.y;
             any = true;
-        } else {
-            x0 = std::min(x0, p->x);
-            x1 = std::max(x1, p->x);
-            y0 = std::min(y0, p->y);
-            y1 = std::max(y1, p->y);
+            return;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    };
+    for (const Object &o : figure.objects()) {
+        if (o.appearance.hidden || o.internal || o.origin == Origin::Component)
+            continue;
+        // A drawn polygon or segment counts by its corners and ends, hidden points or not.
+        if (o.kind == Kind::Point) {
+            if (const Point *p = std::get_if<Point>(&o.value))
+                add(*p);
+        } else if (o.kind == Kind::Polygon) {
+            if (const Polygon *poly = std::get_if<Polygon>(&o.value))
+                for (const Point &p : poly->vertices)
+                    add(p);
+        } else if (o.kind == Kind::Segment) {
+            if (const Segment *s = std::get_if<Segment>(&o.value)) {
+                add(s->a);
+                add(s->b);
+            }
         }
     }
     if (!any)

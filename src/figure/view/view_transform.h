@@ -31,9 +31,11 @@ struct ViewTransform {
 // design size is unknown, the design rectangle is square.
 QRectF designRectangle(const pytha::figure::FrameSettings &frame, QSize designSize);
 
-// The bounding box (units) of the points the figure draws (defined and not hidden); nothing when none.
+// The bounding box (units) of the points the figure draws (defined and not hidden), of the corners
+// of its drawn polygons and of the ends of its drawn segments, even where those points are hidden;
+// nothing when there are none.
 std::optional<QRectF> drawnPointsBounds(const pytha::figure::Figure &figure);
 
-// The view rule: the union of the design rectangle and the drawn points, fitted into `visible`
+// The view rule: the union of the design rectangle and drawnPointsBounds, fitted into `visible`
 // (pixels) with a small margin, one scale, centred.
 ViewTransform fitFigure(const pytha::figure::Figure &figure, QSize designSize, const QRectF &visible);

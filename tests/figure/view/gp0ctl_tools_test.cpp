@@ -11,6 +11,10 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "figure/constructions.h"
+#include "figure_painter.h"
+#include "help_text.h"
+
 #include <cmath>
 #include <variant>
 
@@ -56,6 +60,15 @@ private slots:
     void renamePointBuiltOn();
     void renameRefused_data();
     void renameRefused();
+    void lineByTwoPoints_data();
+    void lineByTwoPoints();
+    void lineByTwoEqualPointsRefused();
+    void refusalHasOnlyOk();
+    void newPointsStandClear_data();
+    void newPointsStandClear();
+    void crowdedFigureTakesTheEmptiestPlace();
+    void renameOwnCircle();
+    void renameOwnLineKeepsWhatIsBuiltOnIt();
 };
 
 void Gp0ctlToolsTest::visibleEntries_data()
@@ -231,12 +244,14 @@ void Gp0ctlToolsTest::radiusRefused_data()
 {
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative") << "-2" << "Le rayon doit être un nombre positif";
-    QTest::newRow("zero") << "0" << "Le rayon doit être un nombre positif";
-    QTest::newRow("zero with a comma") << "0,0" << "Le rayon doit être un nombre positif";
-    QTest::newRow("letters") << "abc" << "n'est pas un nombre";
-    QTest::newRow("number and unit") << "3 cm" << "n'est pas un nombre";
-    QTest::newRow("empty") << "" << "n'est pas un nombre";
+    const QString positive = "un nombre positif, comme 3 ou 8,5.";
+    QTest::newRow("negative") << "-2" << "Le rayon du cercle doit être plus grand que 0 : écris " + positive;
+    QTest::newRow("zero") << "0" << "Le rayon du cercle doit être plus grand que 0 : écris " + positive;
+    QTest::newRow("zero with a comma") << "0,0" << "Le rayon du cercle doit être plus grand que 0 : écris " + positive;
+    QTest::newRow("letters") << "abc" << "« abc » n'est pas un nombre. Écris le rayon du cercle : " + positive;
+    QTest::newRow("number and unit") << "3 cm" << "« 3 cm » n'est pas un nombre. Écris le rayon du cercle : " + positive;
+    QTest::newRow("empty") << "" << "Écris le rayon du cercle : " + positive;
+    QTest::newRow("blanks only") << "   " << "Écris le rayon du cercle : " + positive;
 }
 
 void Gp0ctlToolsTest::radiusRefused()
@@ -256,7 +271,7 @@ void Gp0ctlToolsTest::radiusRefused()
         keepPicture(d, "refused-" + radius);
     }));
     QVERIFY(stillOpen);
-    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(error, message);
     QCOMPARE(f->figure().objects().size(), before); // nothing built, nothing cut
 }
 
@@ -483,6 +498,8 @@ void Gp0ctlToolsTest::helpIsFrench()
     toolAction(*f, "7-1")->trigger();
     QVERIFY(text.contains("Déplacer un point"));
     QVERIFY(text.contains("Annuler la dernière construction"));
+    // a length is made exact by a construction: dragging never passes the test
+    QVERIFY(text.contains(helpExactLengthSentence()));
 }
 
 void Gp0ctlToolsTest::recentreBringsEverythingInView()
@@ -559,7 +576,7 @@ void Gp0ctlToolsTest::renameOwnPoint()
         type(d, "name", "S");
         pressOk(d);
     }));
-    QCOMPARE(offered, QStringList{"C"}); // never a point of the figure text
+    QCOMPARE(offered, (QStringList{"d1", "C"})); // the pupil's own objects, never those of the figure text
     QVERIFY(f->figure().find("C") < 0);
     const int s = f->figure().find("S");
     QVERIFY(s >= 0);
@@ -622,7 +639,7 @@ void Gp0ctlToolsTest::renamePointBuiltOn()
         pressOk(d);
         error = dialogError(d);
     }));
-    QCOMPARE(offered, QStringList{"S"});
+    QCOMPARE(offered, (QStringList{"d1", "S"}));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(f->figure().find("[TB]"), segment);
     // Annuler takes the newest construction first: the segment, then the point.
@@ -669,6 +686,253 @@ void Gp0ctlToolsTest::renameRefused()
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(f->figure().find("C") >= 0);
     QVERIFY(f->figure().find("[BC]") >= 0);
+}
+
+namespace {
+Point pointNamed(const GP0Ctl &f, const char *name)
+{
+    const int i = f.figure().find(name);
+    if (i < 0)
+        return {NAN, NAN};
+    const Point *p = std::get_if<Point>(&f.figure().objects()[static_cast<std::size_t>(i)].value);
+    return p ? *p : Point{NAN, NAN};
+}
+
+template <typename T> const T *valueNamed(const GP0Ctl &f, const char *name)
+{
+    const int i = f.figure().find(name);
+    return i < 0 ? nullptr : std::get_if<T>(&f.figure().objects()[static_cast<std::size_t>(i)].value);
+}
+
+// Gives a line by two points in the dialog's line list `box`.
+void byTwoPoints(QDialog *d, const char *box, const QString &first, const QString &second)
+{
+    choose(d, box, ConstructionDialog::twoPointsEntry());
+    choose(d, (QByteArray(box) + "Point1").constData(), first);
+    choose(d, (QByteArray(box) + "Point2").constData(), second);
+}
+
+// Whether two drawn points' marks and names leave each other alone.
+bool apart(const GP0Ctl &f, const char *a, const char *b)
+{
+    const auto &objects = f.figure().objects();
+    const Object &oa = objects[static_cast<std::size_t>(f.figure().find(a))];
+    const Object &ob = objects[static_cast<std::size_t>(f.figure().find(b))];
+    const QRectF area(f.visibleArea());
+    const PointFootprint pa = pointFootprint(oa, f.view().toPixel(std::get<Point>(oa.value)), area);
+    const PointFootprint pb = pointFootprint(ob, f.view().toPixel(std::get<Point>(ob.value)), area);
+    for (const QRectF &x : {pa.mark, pa.name})
+        for (const QRectF &y : {pb.mark, pb.name})
+            if (!x.isEmpty() && !y.isEmpty() && x.intersects(y))
+                return false;
+    return true;
+}
+} // namespace
+
+// A tool that needs a line takes it by two points as well, in a figure with no line through them.
+void Gp0ctlToolsTest::lineByTwoPoints_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("perpendicular") << "2-2-1-3";
+    QTest::newRow("parallel") << "2-2-1-2";
+    QTest::newRow("projection") << "2-1-7";
+    QTest::newRow("point on a line") << "2-1-1-6";
+    QTest::newRow("intersection of two lines") << "2-1-4-1";
+}
+
+void Gp0ctlToolsTest::lineByTwoPoints()
+{
+    QFETCH(QString, path);
+    auto f = makeFigure("rpyt1"); // every tool; A and E are not joined by any line
+    f->show();
+    const Point a = pointNamed(*f, "A"), e = pointNamed(*f, "E"), c = pointNamed(*f, "C");
+    const Point ae{(e.x - a.x) / distance(a, e), (e.y - a.y) / distance(a, e)};
+    QString error = "not run";
+    QVERIFY(useTool(*f, path, [&](QDialog *d) {
+        if (path == "2-1-7") {
+            choose(d, "choice1", "C");
+            byTwoPoints(d, "choice2", "A", "E");
+        } else if (path == "2-1-4-1") {
+            byTwoPoints(d, "choice1", "A", "E");
+            byTwoPoints(d, "choice2", "C", "G");
+        } else {
+            byTwoPoints(d, "choice1", "A", "E");
+            if (path != "2-1-1-6")
+                choose(d, "choice2", "C");
+        }
+        type(d, "name", "X");
+        keepPicture(d, "two-points-" + path);
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (path == "2-2-1-3" || path == "2-2-1-2") {
+        const Line *x = valueNamed<Line>(*f, "X");
+        QVERIFY(x);
+        const double along = dot(x->direction, ae);
+        QVERIFY(std::fabs(path == "2-2-1-3" ? along : std::fabs(along) - 1) < 1e-12);
+        QVERIFY(std::fabs(cross(x->direction, c - x->origin)) < 1e-9); // through C
+    } else {
+        const Point x = pointNamed(*f, "X");
+        QVERIFY(std::isfinite(x.x));
+        QVERIFY(std::fabs(cross(ae, x - a)) < 1e-9); // on (AE)
+        if (path == "2-1-7")
+            QVERIFY(std::fabs(dot(c - x, ae)) < 1e-9);
+        if (path == "2-1-4-1") {
+            const Point g = pointNamed(*f, "G");
+            QVERIFY(std::fabs(cross(g - c, x - c)) < 1e-9 * std::max(1.0, distance(c, g) * distance(c, x)));
+        }
+    }
+    const std::size_t count = f->figure().objects().size();
+    toolAction(*f, "1-1")->trigger();
+    QCOMPARE(f->figure().objects().size(), count - 1);
+}
+
+void Gp0ctlToolsTest::lineByTwoEqualPointsRefused()
+{
+    auto f = makeFigure("pyth1-1");
+    QString error;
+    QVERIFY(useTool(*f, "2-2-1-3", [&](QDialog *d) {
+        byTwoPoints(d, "choice1", "A", "A");
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QCOMPARE(error, QString("Une droite passe par deux points différents : choisis deux points différents."));
+    QVERIFY(f->figure().find("d1") < 0);
+}
+
+// A tool that cannot be used yet says why, with one button.
+void Gp0ctlToolsTest::refusalHasOnlyOk()
+{
+    auto f = makeFigure("ex21");
+    QString text;
+    bool cancelShown = true;
+    QVERIFY(useTool(*f, "2-1-1-7", [&](QDialog *d) {
+        for (QLabel *label : d->findChildren<QLabel *>())
+            if (label->isVisibleTo(d) && !label->text().isEmpty())
+                text = label->text();
+        auto *buttons = d->findChild<QDialogButtonBox *>();
+        cancelShown = buttons->button(QDialogButtonBox::Cancel)->isVisibleTo(d);
+        keepPicture(d, "refusal");
+        pressOk(d);
+    }));
+    QCOMPARE(text, QString("Il faut d'abord construire un cercle dans la figure."));
+    QVERIFY(!cancelShown);
+}
+
+// New points from the menu bar: their marks and names cover no other point's mark or name.
+void Gp0ctlToolsTest::newPointsStandClear_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("C on the perpendicular at A (pyth1)") << "pyth1";
+    QTest::newRow("three free points (ex21)") << "ex21";
+    QTest::newRow("a point on a circle through A and B (pyth1)") << "circle";
+}
+
+void Gp0ctlToolsTest::newPointsStandClear()
+{
+    QFETCH(QString, situation);
+    std::vector<std::pair<const char *, const char *>> pairs;
+    std::unique_ptr<GP0Ctl> f;
+    if (situation == "pyth1") {
+        f = makeFigure("pyth1-1");
+        f->show();
+        QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); }));
+        QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
+        QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
+        pairs = {{"C", "A"}, {"C", "B"}};
+        // a triangle the pupil can see, not a sliver under A's name
+        QVERIFY(QLineF(f->view().toPixel(pointNamed(*f, "A")), f->view().toPixel(pointNamed(*f, "C"))).length() > 40);
+    } else if (situation == "ex21") {
+        f = makeFigure("ex21");
+        f->show();
+        for (const char *name : {"B", "C", "D"})
+            QVERIFY(useTool(*f, "2-1-1-1", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
+        pairs = {{"B", "C"}, {"B", "D"}, {"C", "D"}};
+    } else {
+        f = makeFigure("pyth1-1");
+        f->show();
+        QVERIFY(useTool(*f, "2-2-4-6", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); }));
+        QVERIFY(useTool(*f, "2-1-1-7", [](QDialog *d) { type(d, "name", "C"); pressOk(d); }));
+        pairs = {{"C", "A"}, {"C", "B"}};
+    }
+    for (const auto &[a, b] : pairs) {
+        QVERIFY2(apart(*f, a, b), qPrintable(QString("%1 %2").arg(a, b)));
+        QVERIFY(f->visibleArea().contains(f->view().toPixel(pointNamed(*f, a)).toPoint()));
+    }
+}
+
+// No clear place left: the new point goes where the visible part is farthest from the others.
+void Gp0ctlToolsTest::crowdedFigureTakesTheEmptiestPlace()
+{
+    auto f = makeFigure("ex21");
+    f->resize(180, 160); // a tiny figure, quickly full
+    f->show();
+    const char *names[] = {"B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    for (const char *name : names)
+        QVERIFY(useTool(*f, "2-1-1-1", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
+    const QRect visible = f->visibleArea();
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const QPointF p = f->view().toPixel(pointNamed(*f, names[i]));
+        QVERIFY2(visible.contains(p.toPoint()), names[i]);
+        for (std::size_t j = 0; j < i; ++j)
+            nearest = std::min(nearest, QLineF(p, f->view().toPixel(pointNamed(*f, names[j]))).length());
+    }
+    QVERIFY2(nearest > 8, qPrintable(QString::number(nearest))); // never one upon another
+}
+
+// A circle named C by mistake is renamed; then C can be the point.
+void Gp0ctlToolsTest::renameOwnCircle()
+{
+    auto f = makeFigure("ex21");
+    QVERIFY(useTool(*f, "2-1-1-1", [](QDialog *d) { type(d, "name", "B"); pressOk(d); }));
+    QVERIFY(useTool(*f, "2-2-4-1", [](QDialog *d) {
+        choose(d, "choice1", "B");
+        type(d, "radius", "8.5");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+    QCOMPARE(f->RunTest("Teste existence d'un objet C de genre point"), 56);
+    QStringList offered;
+    QString error = "not run";
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        auto *box = d->findChild<QComboBox *>("choice1");
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        choose(d, "choice1", "C");
+        type(d, "name", "c1");
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(offered, (QStringList{"B", "C"}));
+    QVERIFY(valueNamed<Circle>(*f, "c1"));
+    QVERIFY(useTool(*f, "2-1-1-7", [](QDialog *d) { choose(d, "choice1", "c1"); type(d, "name", "C"); pressOk(d); }));
+    QCOMPARE(f->RunTest("Teste existence d'un objet C de genre point"), 0);
+    QVERIFY(std::fabs(distance(pointNamed(*f, "B"), pointNamed(*f, "C")) - 8.5) < 1e-12);
+    // Annuler takes C, then the renamed circle
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("C") < 0 && f->figure().find("c1") >= 0);
+    toolAction(*f, "1-1")->trigger();
+    QVERIFY(f->figure().find("c1") < 0 && f->figure().find("B") >= 0);
+}
+
+void Gp0ctlToolsTest::renameOwnLineKeepsWhatIsBuiltOnIt()
+{
+    auto f = makeFigure("ex11");
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
+    QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
+    QString error = "not run";
+    QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {
+        choose(d, "choice1", "d1");
+        type(d, "name", "perp");
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(f->figure().find("d1") < 0 && valueNamed<Line>(*f, "perp"));
+    QCOMPARE(f->RunTest("Teste orthogonalité des droites (AB) et (AC)"), 0);
 }
 
 QTEST_MAIN(Gp0ctlToolsTest)
