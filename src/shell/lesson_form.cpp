@@ -1,5 +1,6 @@
 #include "lesson_form.h"
 
+#include "course_fonts.h"
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
@@ -18,9 +19,7 @@ LessonForm::LessonForm(const QString &formName, const QString &caption, float fi
 
 QFont LessonForm::lessonFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.6);
-    return font;
+    return courseFont(9.6);
 }
 
 void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
