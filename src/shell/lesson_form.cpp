@@ -64,7 +64,7 @@ void LessonForm::applyScale()
 {
     CourseForm::applyScale();
     // The figures keep their share of the screen; their marks, lines and letters follow the factor.
-    const double factor = layoutFactor();
+    const double factor = controls().factor();
     for (const Figure &figure : std::as_const(m_figures))
         figure.widget->setProperty("drawingScale", factor);
 }
