@@ -17,10 +17,7 @@ void setUpApplication(QApplication &app)
     app.setQuitOnLastWindowClosed(true);
     screen_reader::installWindowRoles();
 
-    QStringList substitutes;
-    for (const char *family : kSansSerifSubstitutes)
-        substitutes << QString::fromLatin1(family);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+    registerFontSubstitutes();
 
     registerShellForms();
 }
