@@ -3,15 +3,20 @@
 #include "text/number_reading.h"
 #include "text/plain_number.h"
 
+#include "control_layout.h"
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 const QString minical::kEnterNumber = QStringLiteral("Entrer un nombre");
@@ -43,12 +48,6 @@ constexpr int kClientHeight = 1320;
 // The colour of Windows' scroll bars, the window's background.
 const QColor kBackground(200, 200, 200);
 
-// A rectangle of the window's client area given in twips, at the window's logical dpi.
-QRect twipsRect(const QWidget* window, int left, int top, int width, int height)
-{
-    return twipsToPixels(TwipsRect{left, top, width, height}, window->logicalDpiX());
-}
-
 QFont formFont(qreal pointSize)
 {
     // Registered by the program with a substitute found on the machine.
@@ -60,21 +59,22 @@ QFont formFont(qreal pointSize)
 // The number boxes' font.
 constexpr qreal kNumberPointSize = 9.6;
 
-QLineEdit* textBox(QWidget* window, const char* name, const QRect& place)
+QLineEdit* textBox(QWidget* window, ControlLayout& layout, const char* name, const TwipsRect& place)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(QLatin1String(name));
     box->setFrame(false);
-    box->setGeometry(place);
+    layout.place(box, place);
     return box;
 }
 
-QPushButton* button(QWidget* window, const char* name, const QString& caption, const QRect& place)
+QPushButton* button(QWidget* window, ControlLayout& layout, const char* name, const QString& caption,
+                    const TwipsRect& place)
 {
     auto* command = new QPushButton(caption, window);
     command->setObjectName(QLatin1String(name));
     command->setAutoDefault(false);
-    command->setGeometry(place);
+    layout.place(command, place);
     return command;
 }
 
@@ -89,28 +89,36 @@ minical::minical()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("MINICALCULATRICE"));
     setFont(formFont(8));
+    layout_ = std::make_unique<ControlLayout>(this);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const QRect client = twipsRect(this, 0, 0, kClientWidth, kClientHeight);
-    setFixedSize(client.size());
+    ControlLayout& layout = *layout_;
+    layout.setFixedWindowSize(TwipsSize{kClientWidth, kClientHeight});
 
-    Text1 = textBox(this, "Text1", twipsRect(this, kNumberLeft, 480, kNumberWidth, 372));
-    Text2 = textBox(this, "Text2", twipsRect(this, kSquareLeft, 480, kResultWidth, 372));
-    Text3 = textBox(this, "Text3", twipsRect(this, kRootLeft, 480, kResultWidth, 372));
-    Text4 = textBox(this, "Text4", twipsRect(this, 0, 840, kClientWidth - 12, 372));
+    Text1 = textBox(this, layout, "Text1", TwipsRect{kNumberLeft, 480, kNumberWidth, 372});
+    Text2 = textBox(this, layout, "Text2", TwipsRect{kSquareLeft, 480, kResultWidth, 372});
+    Text3 = textBox(this, layout, "Text3", TwipsRect{kRootLeft, 480, kResultWidth, 372});
+    Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, kClientWidth - 12, 372});
     for (QLineEdit* box : {Text1, Text2, Text3})
-        box->setFont(formFont(kNumberPointSize));
+        layout.setFont(box, formFont(kNumberPointSize));
 
-    Command3 = button(this, "Command3", QStringLiteral("Effacer"),
-                      twipsRect(this, kNumberLeft, 120, kNumberWidth, 372));
-    Command1 = button(this, "Command1", QStringLiteral("Carr\u00e9"),
-                      twipsRect(this, kSquareLeft, 120, kResultWidth, 372));
-    Command2 = button(this, "Command2", QStringLiteral("Racine carr\u00e9e"),
-                      twipsRect(this, kRootLeft, 120, kResultWidth, 372));
+    Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"),
+                      TwipsRect{kNumberLeft, 120, kNumberWidth, 372});
+    Command1 = button(this, layout, "Command1", QStringLiteral("Carr\u00e9"),
+                      TwipsRect{kSquareLeft, 120, kResultWidth, 372});
+    Command2 = button(this, layout, "Command2", QStringLiteral("Racine carr\u00e9e"),
+                      TwipsRect{kRootLeft, 120, kResultWidth, 372});
+    layout.apply();
+    teacher_zoom::installKeys(this, [this](double factor) {
+        const QSize size = layout_->fixedWindowSizeAt(factor);
+        const QSize screen = screenPixels();
+        return size.width() <= screen.width() && size.height() <= screen.height();
+    });
+    connect(ScaleChanges::instance(), &ScaleChanges::changed, this, [this] { layout_->apply(); });
 
     // From the number, Tab leads to the operations and then to "Effacer".
     setTabOrder(Text1, Command1);
@@ -136,9 +144,14 @@ minical::~minical()
 minical* minical::showCalculator()
 {
     const bool wasOpen = open_ != nullptr;
-    if (!wasOpen)
+    if (!wasOpen) {
         open_ = new minical;
+        open_->move(openingPlace(open_->size()));
+    }
     minical* window = open_;
+    // Minimised by the pupil, it comes back as it was.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     if (wasOpen)
         window->raise();
@@ -147,6 +160,27 @@ minical* minical::showCalculator()
     // here as well.
     window->Form_Activate();
     return window;
+}
+
+QPoint minical::openingPlace(QSize clientSize, QRect available, double factor)
+{
+    // At the bottom right of the screen: the table of contents' menu and every exercise's
+    // statement, blanks and buttons are on the left, the figure's message box at its top right.
+    // The window's frame is not known before it is shown: room is kept for a title bar and a
+    // border.
+    const int margin = int(std::lround(8 * factor));
+    const int frame = int(std::lround(4 * factor));
+    const int titleBar = int(std::lround(30 * factor));
+    const int left = available.x() + available.width() - clientSize.width() - 2 * frame - margin;
+    const int top = available.y() + available.height() - clientSize.height() - titleBar - frame - margin;
+    return {std::max(available.x(), left), std::max(available.y(), top)};
+}
+
+QPoint minical::openingPlace(QSize clientSize)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenPixels());
+    return openingPlace(clientSize, available, layoutFactor());
 }
 
 minical* minical::openCalculator()

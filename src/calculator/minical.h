@@ -8,8 +8,14 @@
 // not modal, has no owner and stays above the course's windows; the program
 // never closes it, only the pupil does, and the window is then deleted.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
+#include <memory>
+
+class ControlLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +34,11 @@ public:
     static minical* showCalculator();
     // The open calculator, or nullptr.
     static minical* openCalculator();
+    // Where a calculator opens: its window's top left (frame included) for a client area of
+    // `clientSize` on a screen whose free part is `available`, magnified by `factor`.
+    static QPoint openingPlace(QSize clientSize, QRect available, double factor);
+    // The layout of the window's controls at the screen's factor.
+    const ControlLayout& controls() const { return *layout_; }
 
     ~minical() override;
 
@@ -57,6 +68,10 @@ private:
     void showMessage(const QString& message);
     void showResult(QLineEdit* box, double value);
 
+    static QPoint openingPlace(QSize clientSize);
+
+    // The window's controls at their twips places, magnified by the screen's factor.
+    std::unique_ptr<ControlLayout> layout_;
     // The number last read from Text1.
     double operand_ = 0.0;
 

@@ -23,9 +23,19 @@ int nextOtherSet(int lastShown, int otherSets = kOtherSets);
 // without its leading blank ("4", "5.3", "2.25").
 QString writtenNumber(double value);
 
-// The frame line that shows, at the component's design size (ExerciseForm::kFigureDesign), the
-// box |x| <= halfWidth, |y| <= halfHeight with a margin of one unit at least on every side.
-QString frameLineFor(double halfWidth, double halfHeight);
+// The frame that shows, at the component's design size (ExerciseForm::kFigureDesign), the box
+// |x| <= halfWidth, |y| <= halfHeight with a margin of one unit at least on every side:
+// Xmin = -xmax, a whole number, and Ymax.
+struct Frame {
+    double xmax;
+    double ymax;
+};
+Frame frameFor(double halfWidth, double halfHeight);
+// "Position de Roxy: Xmin: -x, Xmax: x, Ymax: y"
+QString frameLine(const Frame &frame);
+// The lines of the unit marker's ends u1 and u2, one unit apart above the frame's top left
+// corner, as the stored figures have them ((-4,6) and (-3,6) above Xmin -5, Ymax 5).
+QList<QPair<QString, QString>> unitMarkerLines(const Frame &frame);
 
 // `figureText` with each line that starts with one of the prefixes (leading blanks aside)
 // replaced by its line, in place; lines with no such prefix are kept byte for byte.

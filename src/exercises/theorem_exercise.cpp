@@ -150,7 +150,9 @@ QByteArray theoremFigureText(const TheoremExerciseData &data, int set)
         break;
     }
     }
-    QList<QPair<QString, QString>> lines{{QStringLiteral("Position de Roxy:"), frameLineFor(halfWidth, halfHeight)}};
+    const Frame frame = frameFor(halfWidth, halfHeight);
+    QList<QPair<QString, QString>> lines{{QStringLiteral("Position de Roxy:"), frameLine(frame)}};
+    lines += unitMarkerLines(frame);
     for (const QString &line : data.givenPointLines) {
         const QString filled = QString(line).replace(QLatin1String("%1"), writtenNumber(g / 2))
                                    .replace(QLatin1String("%2"), writtenNumber(-g / 2));

@@ -116,7 +116,7 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     Text4[9] = addTextBox(this, arrayName(QStringLiteral("Text4"), 9), {120, 6240, 3612, 612}, TextBox::Lines::Several);
     QFont larger = LessonForm::lessonFont();
     larger.setPointSizeF(12);
-    Text4[9]->setFont(larger);
+    Text4[9]->setDesignFont(larger);
     for (auto &[index, box] : Text4)
         box->setReadOnly(true);
     Text1->setReadOnly(true);

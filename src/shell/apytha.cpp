@@ -1,5 +1,6 @@
 #include "apytha.h"
 
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QPlainTextEdit>
@@ -28,7 +29,7 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     setWindowTitle(QStringLiteral("A propos"));
     // Fixed single border: a title, a close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(TwipsSize{4932, 2196}, screenDpi()));
+    controls().setFixedWindowSize(TwipsSize{4932, 2196});
 
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -42,11 +43,11 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     // The text box's design font; at 7.5 points its nine lines fit the box, each on one row.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(7.5);
-    m_text1->setFont(font);
+    controls().setFont(m_text1, font);
     m_text1->setPlainText(text());
     // As wide as the client area leaves room for at the right (the design's 3732 twips broke
     // the third line in two).
-    placeAtTwips(m_text1, TwipsRect{240, 120, 4572, 1932});
+    controls().place(m_text1, TwipsRect{240, 120, 4572, 1932});
 }
 
 void apytha::present()

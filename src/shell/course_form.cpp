@@ -1,6 +1,8 @@
 #include "course_form.h"
 
 #include "form_registry.h"
+#include "screen_scale.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +56,8 @@ CourseForm::CourseForm(const QString &formName, QWidget *parent)
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
     followActiveWindow();
+    teacher_zoom::installKeys(this, [this](double factor) { return fitsAtFactor(factor); });
+    connect(ScaleChanges::instance(), &ScaleChanges::changed, this, &CourseForm::applyScale);
 }
 
 CourseForm::~CourseForm()
@@ -65,6 +69,21 @@ void CourseForm::setFormName(const QString &name)
 {
     m_formName = name;
     setObjectName(name);
+}
+
+void CourseForm::applyScale()
+{
+    m_controls.apply();
+}
+
+bool CourseForm::fitsAtFactor(double factor) const
+{
+    const QSize screen = screenPixels();
+    const QSize fixed = m_controls.fixedWindowSizeAt(factor);
+    if (!fixed.isEmpty())
+        return fixed.width() <= screen.width() && fixed.height() <= screen.height();
+    const QRect column = m_controls.controlsAt(factor);
+    return column.isEmpty() || (column.right() < screen.width() && column.bottom() < screen.height());
 }
 
 void CourseForm::present()

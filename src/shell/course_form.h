@@ -1,7 +1,11 @@
 // The base of every window the course opens by name: the table of contents, the About window,
 // the lesson forms. It carries the form's name and its Load handler, and tells the form registry
 // when its window closes, so that the next opening builds it afresh.
+// Every such window is laid out by its ControlLayout at the screen's factor, answers the teacher's
+// zoom keys (Ctrl + "+", Ctrl + "-", Ctrl + "0") and lays itself out again when the factor changes.
 #pragma once
+
+#include "control_layout.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +31,16 @@ public:
     // another program, or from a modal box or a menu of this window, is not an activation.
     virtual void activate() {}
 
+    // The layout of the window's own controls.
+    ControlLayout &controls() { return m_controls; }
+    const ControlLayout &controls() const { return m_controls; }
+
+    // Lays the window out again at the current factor (after a zoom).
+    virtual void applyScale();
+    // Whether the window still fits the screen at `factor`, the bound of the teacher's zoom: by
+    // default its column of controls (or its fixed size) ends inside the screen.
+    virtual bool fitsAtFactor(double factor) const;
+
 protected:
     // Accepts the closing and forgets the window in the registry; the window is destroyed
     // once the current event is handled.
@@ -34,4 +48,5 @@ protected:
 
 private:
     QString m_formName;
+    ControlLayout m_controls{this};
 };

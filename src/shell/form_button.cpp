@@ -7,8 +7,8 @@ QPushButton *addButton(LessonForm *form, const QString &name, const QString &cap
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
-    if (font)
-        button->setFont(*font);
     form->place(button, place);
+    if (font)
+        form->setControlFont(button, *font);
     return button;
 }

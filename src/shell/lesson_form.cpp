@@ -3,6 +3,7 @@
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
+#include "screen_scale.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -32,13 +33,18 @@ void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
 void LessonForm::place(QWidget *control, const TwipsRect &design)
 {
     control->setParent(this);
-    placeAtTwips(control, design);
+    controls().place(control, design);
+}
+
+void LessonForm::setControlFont(QWidget *control, const QFont &design)
+{
+    controls().setFont(control, design);
 }
 
 RichTextPane *LessonForm::addLessonText(const QString &bareFileName, const TwipsRect &design)
 {
     auto *pane = new RichTextPane(bareFileName, this);
-    placeAtTwips(pane, design);
+    controls().place(pane, design);
     return pane;
 }
 
@@ -52,6 +58,26 @@ void LessonForm::layOutFrame()
     move(m_restoredPos);
     for (const Figure &figure : std::as_const(m_figures))
         figure.widget->setGeometry(twipsToPixels(figureLoadLayout(screen, m_k, figure.design.top), dpi));
+    applyScale();
+}
+
+void LessonForm::applyScale()
+{
+    CourseForm::applyScale();
+    // The figures keep their share of the screen; their marks, lines and letters follow the factor.
+    const double factor = layoutFactor();
+    for (const Figure &figure : std::as_const(m_figures))
+        figure.widget->setProperty("drawingScale", factor);
+}
+
+bool LessonForm::fitsAtFactor(double factor) const
+{
+    const QSize screen = screenPixels();
+    int figureLeft = screen.width();
+    for (const Figure &figure : std::as_const(m_figures))
+        figureLeft = std::min(figureLeft, figure.widget->x());
+    const double unzoomed = layoutFactorFor(screenDpi(), screenScale(), 1.0);
+    return controls().columnFits(factor, unzoomed, figureLeft, screen.height());
 }
 
 void LessonForm::load()

@@ -32,14 +32,23 @@ public:
     // Adds a figure component at its design place; the load layout moves and sizes it.
     // Figures are laid out in the order they were added.
     void addFigure(QWidget *figure, const TwipsRect &design);
-    // Places any other control at its design rectangle in twips; it is never scaled.
+    // Places any other control at its design rectangle in twips, magnified by the screen's factor
+    // (screen_scale.h) now and whenever the factor changes.
     void place(QWidget *control, const TwipsRect &design);
+    // Gives a control its design font (the size designed for 800 x 600), magnified likewise.
+    void setControlFont(QWidget *control, const QFont &design);
     // The lesson text pane `RichTextBox1`, loading the bare file name from the working folder.
     RichTextPane *addLessonText(const QString &bareFileName, const TwipsRect &design);
 
     // The common load layout: restored window = the screen, centred; each figure k x screen
     // width wide, screen height tall, at left (1 - k) x screen width, its top kept.
     void layOutFrame();
+
+    // Lays the controls out again at the current factor and gives the figures their drawing scale.
+    void applyScale() override;
+    // The bound of the teacher's zoom: the column of controls reaches into the figures no further
+    // than without zoom, and ends above the screen's bottom.
+    bool fitsAtFactor(double factor) const override;
 
     // Load runs the frame's layout, then onLoad(). A form whose Load must do something before
     // the layout overrides load() and calls layOutFrame() itself.

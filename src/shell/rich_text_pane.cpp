@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,12 +26,12 @@ Qt::Alignment toQt(rtf::Align align)
     return Qt::AlignLeft;
 }
 
-QTextCharFormat toQt(const rtf::CharFormat &format)
+QTextCharFormat toQt(const rtf::CharFormat &format, double scale)
 {
     QTextCharFormat out;
     if (!format.fontName.empty())
         out.setFontFamilies({QString::fromStdString(format.fontName)});
-    out.setFontPointSize(format.halfPoints / 2.0);
+    out.setFontPointSize(format.halfPoints / 2.0 * scale);
     out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     out.setFontItalic(format.italic);
     out.setFontUnderline(format.underline);
@@ -154,8 +155,24 @@ void RichTextPane::load()
     }
 }
 
+void RichTextPane::setFontScale(double scale)
+{
+    if (scale <= 0 || scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    if (m_document) {
+        const std::shared_ptr<const rtf::Document> shown = m_document;
+        const int scrolled = verticalScrollBar()->value();
+        const int range = std::max(1, verticalScrollBar()->maximum());
+        showDocument(*shown);
+        verticalScrollBar()->setValue(scrolled * verticalScrollBar()->maximum() / range);
+    }
+}
+
 void RichTextPane::showDocument(const rtf::Document &document)
 {
+    if (m_document.get() != &document)
+        m_document = std::make_shared<const rtf::Document>(document);
     QTextDocument *doc = this->document();
     doc->clear();
     QTextCursor cursor(doc);
@@ -170,7 +187,7 @@ void RichTextPane::showDocument(const rtf::Document &document)
             cursor.insertBlock(block);
         first = false;
         for (const rtf::Run &run : paragraph.runs)
-            cursor.insertText(QString::fromStdString(run.text), toQt(run.format));
+            cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
     }
     cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
@@ -178,6 +195,7 @@ void RichTextPane::showDocument(const rtf::Document &document)
 
 void RichTextPane::showNotice(const QString &notice)
 {
+    m_document.reset();
     setPlainText(notice);
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace rtf {
 struct Document;
 }
@@ -44,6 +46,11 @@ public:
     // Replaces the pane's text by an RTF document.
     void showDocument(const rtf::Document &document);
 
+    // What the document's point sizes are multiplied by: the screen's font scale, set by the
+    // window's layout (screen_scale.h). 1 by default; the text is shown again at the new size.
+    void setFontScale(double scale);
+    double fontScale() const { return m_fontScale; }
+
 private:
     void load();
     QString findFile() const;
@@ -53,4 +60,6 @@ private:
     QString m_fileName;
     QString m_filePath;
     Status m_status = Status::Missing;
+    std::shared_ptr<const rtf::Document> m_document; // the text shown, when it is a document
+    double m_fontScale = 1.0;
 };

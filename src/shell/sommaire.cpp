@@ -2,6 +2,7 @@
 
 #include "form_registry.h"
 #include "frame_layout.h"
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QAction>
@@ -139,6 +140,15 @@ void sommaire::load()
     resize(window.size());
     move(window.topLeft());
     m_image->resize(twipsToPixels(screen, dpi));
+    applyScale();
+}
+
+// The menu bar's captions, magnified, still fit across the screen.
+bool sommaire::fitsAtFactor(double factor) const
+{
+    const double now = layoutFactor();
+    const int width = m_menuBar->sizeHint().width();
+    return now > 0 && width * factor / now <= screenPixels().width();
 }
 
 void sommaire::openItem(const QString &form)

@@ -39,6 +39,7 @@ public:
 
     // Load: restored window = the screen, centred; Image1 stretched to the screen's size.
     void load() override;
+    bool fitsAtFactor(double factor) const override;
 
     QMenuBar *menuBar() const { return m_menuBar; }
     QLabel *image() const { return m_image; }

@@ -1,6 +1,7 @@
 #include "text_box.h"
 
 #include "lesson_form.h"
+#include "screen_scale.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -173,30 +174,55 @@ bool TextBox::fitsWith(const QFont &font, qreal slack) const
 void TextBox::setShrinksToFit(bool on)
 {
     m_shrinksToFit = on;
-    if (on)
-        fitFont();
-    else if (font() != m_designFont)
-        setFont(m_designFont);
+    if (!on && font() != scaledFont(m_designFont, m_fontScale))
+        setFont(scaledFont(m_designFont, m_fontScale));
+    fitFont();
 }
 
 void TextBox::setDesignFont(const QFont &font)
 {
     m_designFont = font;
-    if (m_shrinksToFit)
-        fitFont();
-    else
-        setFont(font);
+    if (!m_shrinksToFit)
+        setFont(scaledFont(font, m_fontScale));
+    fitFont();
+}
+
+void TextBox::setFontScale(double scale)
+{
+    if (scale <= 0 || scale == m_fontScale)
+        return;
+    m_fontScale = scale;
+    setDesignFont(m_designFont);
 }
 
 void TextBox::fitFont()
 {
-    if (!m_shrinksToFit)
+    if (!m_shrinksToFit) {
+        if (m_fontScale == 1.0)
+            return; // the font as given
+        // A box that keeps its design font keeps it magnified too; but letters do not grow
+        // exactly in proportion (their widths are rounded to pixels at each size), so a text
+        // that just fits its box at the design size is set at most a few percent smaller there.
+        QFont font = scaledFont(m_designFont, m_fontScale);
+        if (viewport()->width() > 0) {
+            const double smallest = font.pointSizeF() * kLargestMagnifiedShrink;
+            for (double size = font.pointSizeF(); size > smallest && !fitsWith(font, 0.01);) {
+                size = std::max(smallest, size - 0.05 * m_fontScale);
+                font.setPointSizeF(size);
+            }
+            if (!fitsWith(font, 0.01))
+                font = scaledFont(m_designFont, m_fontScale);
+        }
+        if (font != this->font())
+            setFont(font);
         return;
-    QFont font = m_designFont;
+    }
+    QFont font = scaledFont(m_designFont, m_fontScale);
     if (viewport()->width() > 0) {
         // Set smaller until nothing at all is cut.
-        for (double size = font.pointSizeF(); size > kSmallestPointSize && !fitsWith(font, 0.01);) {
-            size = std::max(kSmallestPointSize, size - 0.1);
+        const double smallest = kSmallestPointSize * m_fontScale;
+        for (double size = font.pointSizeF(); size > smallest && !fitsWith(font, 0.01);) {
+            size = std::max(smallest, size - 0.1 * m_fontScale);
             font.setPointSizeF(size);
         }
     }

@@ -59,10 +59,17 @@ public:
     // kSmallestPointSize). Off, the box keeps whatever font it is given.
     void setShrinksToFit(bool on);
     static constexpr double kSmallestPointSize = 8.0;
+    // Off, a box whose font is magnified for a larger screen may still set a text that just fits
+    // its box at the design size down to this share of the magnified size, so that it shows whole.
+    static constexpr double kLargestMagnifiedShrink = 0.94;
 
-    // The box's font before fitting.
+    // The box's font before fitting, as designed for an 800 x 600 screen.
     void setDesignFont(const QFont &font);
     QFont designFont() const { return m_designFont; }
+    // What the design font (and the smallest size it is fitted down to) is multiplied by: the
+    // screen's font scale, set by the window's layout (screen_scale.h). 1 by default.
+    void setFontScale(double scale);
+    double fontScale() const { return m_fontScale; }
 
     // Whether the whole text shows in the box, nothing cut at the right or the bottom: no row
     // wider than the box by half a pixel or more (blanks at the end of a row need not show), and
@@ -102,6 +109,7 @@ private:
     bool m_selectsAllOnTab = true;
     bool m_shrinksToFit = true;
     QFont m_designFont;
+    double m_fontScale = 1.0;
 };
 
 // "Text1(4)": the name of element `index` of the control array `array`, as the forms name it.

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 
 using namespace pytha::space;
@@ -61,6 +62,17 @@ GE0Ctl::GE0Ctl(const QString &figureText, QWidget *parent) : FigureControl(paren
 }
 
 GE0Ctl::~GE0Ctl() = default;
+
+void GE0Ctl::setDrawingScale(double scale)
+{
+    FigureControl::setDrawingScale(scale);
+    QFont big = menuButton_->font();
+    big.setPixelSize(int(std::lround(20 * drawingScale())));
+    menuButton_->setFont(big);
+    menuButton_->adjustSize();
+    const int margin = int(std::lround(4 * drawingScale()));
+    menuButton_->move(viewArea().topLeft() + QPoint(margin, margin));
+}
 
 void GE0Ctl::setFigureText(const QString &text)
 {
@@ -138,7 +150,7 @@ void GE0Ctl::paintEvent(QPaintEvent *)
     const QRect area = viewArea();
     if (area != rect())
         painter.fillRect(rect(), Qt::white);
-    paintFigure(painter, figure_, area);
+    paintFigure(painter, figure_, area, drawingScale());
     if (hasFocus()) {
         painter.setPen(QPen(QColor(120, 150, 200), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(1, 1, -2, -2));
@@ -148,7 +160,8 @@ void GE0Ctl::paintEvent(QPaintEvent *)
 void GE0Ctl::resizeEvent(QResizeEvent *event)
 {
     FigureControl::resizeEvent(event);
-    menuButton_->move(viewArea().topLeft() + QPoint(4, 4));
+    const int margin = int(std::lround(4 * drawingScale()));
+    menuButton_->move(viewArea().topLeft() + QPoint(margin, margin));
 }
 
 void GE0Ctl::keyPressEvent(QKeyEvent *event)

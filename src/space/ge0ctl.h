@@ -20,6 +20,8 @@ class QToolButton;
 class GE0Ctl : public FigureControl {
     Q_OBJECT
 public:
+    // The menu button follows the drawing scale as well.
+    void setDrawingScale(double scale) override;
     explicit GE0Ctl(const QString &figureText = QString(), QWidget *parent = nullptr);
     ~GE0Ctl() override;
 

@@ -83,8 +83,9 @@ Projection projectionFor(const SpaceFigure &figure, const QRectF &area)
                       area.center().y());
 }
 
-void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area)
+void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area, double scale)
 {
+    const double s = scale > 0 ? scale : 1.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -95,15 +96,15 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
     const Scene scene = buildScene(figure, projection);
     const auto &objects = figure.objects();
     const double unit = projection.pixelsPerUnit;
-    const double lineScale = std::clamp(unit / 140.0, 0.75, 1.6);
+    const double lineScale = std::clamp(unit / 140.0, 0.75 * s, 1.6 * s);
 
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(int(std::lround(std::clamp(unit * 0.13, 12.0, 24.0))));
+    font.setPixelSize(int(std::lround(std::clamp(unit * 0.13, 12.0 * s, 24.0 * s))));
     font.setBold(true);
     QFont axisFont = font;
     axisFont.setBold(false);
     axisFont.setItalic(true);
-    axisFont.setPixelSize(std::max(11, font.pixelSize() - 2));
+    axisFont.setPixelSize(std::max(int(std::lround(11 * s)), font.pixelSize() - int(std::lround(2 * s))));
 
     auto colourFor = [&](const SpaceObject &o, const QColor &fallback) {
         return o.appearance.colour ? colourOf(*o.appearance.colour) : fallback;
@@ -181,7 +182,7 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
             painter.setPen(c);
             const QString letter = QString::fromStdString(axis.name.substr(1));
             const QPointF label = end + u * 14 * lineScale;
-            painter.drawText(QRectF(label.x() - 20, label.y() - 20, 40, 40), Qt::AlignCenter,
+            painter.drawText(QRectF(label.x() - 20 * s, label.y() - 20 * s, 40 * s, 40 * s), Qt::AlignCenter,
                              letter);
         }
         if (axis.appearance.graduated && len > 1) {

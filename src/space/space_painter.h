@@ -16,7 +16,8 @@ namespace pytha::space {
 // unit Uxyz = the figure's fraction of the area's smaller side.
 Projection projectionFor(const SpaceFigure &figure, const QRectF &area);
 
-// Paints the whole figure into `area` (cleared to white first).
-void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area);
+// Paints the whole figure into `area` (cleared to white first). `scale` multiplies the bounds of
+// the line widths and letters (which otherwise follow the unit): the window's screen factor.
+void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &area, double scale = 1.0);
 
 } // namespace pytha::space

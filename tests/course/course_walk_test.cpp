@@ -1,6 +1,7 @@
 // The whole course as a pupil meets it, in one run of the program: from the table of contents,
-// through its menu only, every item opened in turn and played to its last step, back to the table
-// of contents each time by "SUITE" or the close box; the jumps between forms ("SUITE" of rpyt1,
+// through its menu only, every item opened in turn and played to its last step (each construction
+// exercise once more with other numbers after "UN AUTRE"), back to the table of contents each time
+// by "SUITE" or the close box, which then checks the items finished so far; the jumps between forms ("SUITE" of rpyt1,
 // the fifth press of pyth3, "REFAIRE" of ex13, "UN AUTRE" of ex34) with the table of contents left
 // open behind; a second lesson opened from it; the calculator outliving the exercises; the end of
 // the program with its last window. After every step the set of open windows is checked, and every
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,6 +147,7 @@ struct Item {
     Player play;
     QStringList messages;      // what the figures say, in order, as the lesson's text has it
     const char *next;          // the form the last step leads to, besides the table of contents
+    bool another = false;      // played again after "UN AUTRE", with the same messages
 };
 
 const QString kExerciseSpec = QStringLiteral("OK,en haut,à droite");
@@ -157,16 +160,16 @@ const QList<Item> &items()
          nullptr},
         {"démonstration", "pyth3", "PYTHAGORE 2", pupil::playPyth3, {}, "pyth2"},
         {"énoncé", "pyth2", "PYTHAGORE 2", pupil::playPyth2, {}, nullptr},
-        {"exercice1", "ex11", "Exercice 1-1", pupil::playTheoremExercise, {"Très bien", "Très bien", "Très bien "}, nullptr},
+        {"exercice1", "ex11", "Exercice 1-1", pupil::playTheoremExercise, {"Très bien", "Très bien", "Très bien "}, nullptr, true},
         {"exercice2", "ex12", "Exercice 1-2", pupil::playTheoremExercise,
-         {"Très bien", "Très bien", "Résultat exact "}, nullptr},
+         {"Très bien", "Très bien", "Résultat exact "}, nullptr, true},
         {"exercice3", "ex13", "Exercice 1-3", pupil::playTheoremExercise,
-         {"Très bien", "Très bien", "Résultat exact "}, nullptr},
+         {"Très bien", "Très bien", "Résultat exact "}, nullptr, true},
         {"introduction2", "rpyt1", "RECIPROQUE 1", pupil::playRpyt1, {}, "rpyth2"},
         {"énoncé2", "rpyth2", "RECIPROQUE 2", pupil::playRpyth2, {}, nullptr},
-        {"exercice21", "ex21", "Exercice 2-1", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr},
-        {"exercice22", "ex22", "Exercice 2-2", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr},
-        {"exercice23", "ex23", "Exercice 2-3", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr},
+        {"exercice21", "ex21", "Exercice 2-1", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr, true},
+        {"exercice22", "ex22", "Exercice 2-2", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr, true},
+        {"exercice23", "ex23", "Exercice 2-3", pupil::playConverseExercise, {"Très bien", "Très bien"}, nullptr, true},
         {"exercice31", "ex31", "Exercice 3-1", pupil::playRightAngleExercise, {"Très bien"}, nullptr},
         {"exercice32", "ex32", "Exercice 3-2", pupil::playRightAngleExercise, {"Très bien"}, nullptr},
         {"exercice33", "ex33", "Exercice 3-3", pupil::playEx33, {"Très bien", "Très bien "}, nullptr},
@@ -193,6 +196,31 @@ void keepPicture(QWidget *window, const QString &name)
 // The moments kept: the table of contents, the statement lesson and the first exercise at
 // their last step.
 const QStringList kPictured{"pyth2", "ex11"};
+
+// ... and the table of contents with a drop-down menu open, as the pupil sees it: the menu drawn
+// over the window at its place.
+void keepMenuPicture(const QString &menuName, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PYTHA_WALK_PICTURES");
+    auto *toc = qobject_cast<sommaire *>(openedForm(kTableOfContents));
+    if (folder.isEmpty() || !toc)
+        return;
+    QMenu *drop = toc->menuBar()->findChild<QMenu *>(menuName);
+    if (!drop)
+        return;
+    const QRect item = toc->menuBar()->actionGeometry(drop->menuAction());
+    drop->popup(toc->menuBar()->mapToGlobal(item.bottomLeft()));
+    QCoreApplication::processEvents();
+    QPixmap picture = toc->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(toc->mapFromGlobal(drop->mapToGlobal(QPoint(0, 0))), drop->grab());
+    painter.end();
+    const QRect menu(toc->mapFromGlobal(drop->mapToGlobal(QPoint(0, 0))), drop->size());
+    picture = picture.copy(QRect(0, 0, menu.right() + 240, menu.bottom() + 120).intersected(picture.rect()));
+    drop->hide();
+    if (!picture.save(folder + "/" + name + ".png"))
+        qWarning("could not write %s", qPrintable(name));
+}
 
 } // namespace
 
@@ -289,10 +317,28 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
         return;
     if (kPictured.contains(form))
         keepPicture(last, form + "-fin");
+    QStringList said = item.messages;
+    if (item.another) {
+        // "UN AUTRE": the same window again, with other numbers, the table of contents behind
+        QPointer<CourseForm> first = last;
+        CourseForm *again = pupil::pressAnother(last);
+        QVERIFY(again);
+        letClosedWindowsGo();
+        QVERIFY(!first);
+        QCOMPARE(livingWindows(form), 1);
+        QVERIFY(openedForm(kTableOfContents));
+        QCOMPARE(again->windowTitle(), QString::fromUtf8(item.caption));
+        last = item.play(again);
+        if (QTest::currentTestFailed())
+            return;
+        said += item.messages;
+        if (form == "ex12")
+            keepPicture(last, "ex12-autre");
+    }
 
     // the messages, exactly as the lesson's text has them, with their title and placement
-    QCOMPARE(textsShownBy(form), item.messages);
-    QCOMPARE(messages().size(), item.messages.size()); // no other window spoke
+    QCOMPARE(textsShownBy(form), said);
+    QCOMPARE(messages().size(), said.size()); // no other window spoke
     for (const Message &m : messages()) {
         QCOMPARE(m.title, QString("TEST"));
         QCOMPARE(m.spec, form == "pyth1" ? QString("OK,en haut") : kExerciseSpec);
@@ -332,6 +378,22 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
     QCOMPARE(livingWindows(form), 0);
     QCOMPARE(visibleWindows(), sorted(calculator + QStringList{"sommaire"}));
     QCOMPARE(livingCourseWindows(), QStringList{"sommaire"}); // no hidden window left alive either
+
+    // the items finished so far carry a check mark, the others none, every caption as it was
+    QStringList finished, checked;
+    for (int i = 0; i <= index; ++i)
+        finished << QString::fromUtf8(items()[i].item);
+    QWidget *toc = openedForm(kTableOfContents);
+    for (const sommaire::MenuItem &menuItem : sommaire::menuItems()) {
+        QAction *action = toc->findChild<QAction *>(QString::fromUtf8(menuItem.name));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString::fromUtf8(menuItem.caption));
+        if (action->isChecked())
+            checked << QString::fromUtf8(menuItem.name);
+    }
+    QCOMPARE(checked, finished);
+    if (form == "ex23")
+        keepMenuPicture("réciproque", "sommaire-progres");
 }
 
 // "REFAIRE" of ex13 opens ex11, the table of contents stays open behind it, and the pupil may

@@ -295,6 +295,21 @@ void ExerciseSetsTest::everySetPlayedToItsLastStage()
         QVERIFY(pa && pb);
         QVERIFY(std::abs(std::hypot(pa->x - pb->x, pa->y - pb->y) - given.toDouble()) < 1e-9);
         QVERIFY(inView(w, qPrintable(a)) && inView(w, qPrintable(b)));
+        QVERIFY(inView(w, "u1") && inView(w, "u2"));
+        QVERIFY(std::abs(pointOf(w, "u2")->x - pointOf(w, "u1")->x - 1) < 1e-12); // the unit, still
+        // the set's figure text is the stored one but for the frame, the unit marker and the given
+        // points: every other line byte for byte
+        const QList<QByteArray> own = figureText(form).split('\n');
+        const QList<QByteArray> ours = exercises::theoremFigureText(d, set).split('\n');
+        QCOMPARE(ours.size(), own.size());
+        QStringList changed;
+        for (qsizetype i = 0; i < own.size(); ++i)
+            if (own[i] != ours[i])
+                changed << QString::fromUtf8(own[i]).section(' ', 0, 0);
+        const QStringList mayChange = form == "ex13" ? QStringList{"Position", "u1", "u2", "R", "D"}
+                                                     : QStringList{"Position", "u1", "u2", "A", "B"};
+        for (const QString &line : changed)
+            QVERIFY2(mayChange.contains(line), qPrintable(line));
 
         // first a vertex at the wrong distance: the message names the set's length
         const QString wrong = typedNumber(asked.toDouble() + 0.5);

@@ -1,5 +1,7 @@
-// Twips arithmetic and the load layout of the full-screen windows, as pure functions.
+// Twips arithmetic, the screen's factor and the load layout of the full-screen windows, as pure
+// functions.
 #include "frame_layout.h"
+#include "screen_scale.h"
 #include "twips.h"
 
 #include <QTest>
@@ -82,6 +84,74 @@ private slots:
         QFETCH(int, designTop);
         QFETCH(TwipsRect, expected);
         QCOMPARE(figureLoadLayout(TwipsSize{screenWidth, screenHeight}, k, designTop), expected);
+    }
+
+    void screenScale_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
+        QTest::newRow("640x480: never below 1") << QSize(640, 480) << 1.0;
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1.28;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 1.28;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.8;
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 2.4;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.6;
+        QTest::newRow("3840x2160 at Qt's scale 2") << QSize(3840, 2160) / 2 << 1.8;
+        QTest::newRow("portrait 1080x1920") << QSize(1080, 1920) << 1.35;
+        QTest::newRow("no screen") << QSize() << 1.0;
+    }
+
+    void screenScale()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QCOMPARE(screenScaleFor(screen), scale);
+    }
+
+    // The logical dpi and the screen's scale do not multiply: the larger one is taken, then the zoom.
+    void layoutFactor_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("96 dpi, 800x600") << 96.0 << 1.0 << 1.0 << 1.0;
+        QTest::newRow("96 dpi, 1920x1080") << 96.0 << 1.8 << 1.0 << 1.8;
+        QTest::newRow("144 dpi, 1920x1080") << 144.0 << 1.8 << 1.0 << 1.8;
+        QTest::newRow("192 dpi, 1920x1080") << 192.0 << 1.8 << 1.0 << 2.0;
+        QTest::newRow("zoomed twice") << 96.0 << 1.8 << 1.21 << 1.8 * 1.21;
+        QTest::newRow("zoomed out") << 96.0 << 1.0 << 1 / 1.1 << 1 / 1.1;
+    }
+
+    void layoutFactor()
+    {
+        QFETCH(double, dpi);
+        QFETCH(double, scale);
+        QFETCH(double, zoom);
+        QFETCH(double, factor);
+        QCOMPARE(layoutFactorFor(dpi, scale, zoom), factor);
+    }
+
+    // A control's twips at the factor: its edges grow with it, controls edge to edge stay so.
+    void controlsGrowWithTheFactor()
+    {
+        QCOMPARE(twipsToPixels(TwipsRect{120, 360, 3372, 372}, 96.0 * 1.8), QRect(14, 43, 405, 45));
+        const QRect left = twipsToPixels(TwipsRect{120, 360, 1200, 372}, 96.0 * 1.28);
+        const QRect right = twipsToPixels(TwipsRect{1320, 360, 1200, 372}, 96.0 * 1.28);
+        QCOMPARE(left.right() + 1, right.left());
+    }
+
+    // The teacher's zoom: steps of 1.1, never below 0.8.
+    void zoomSteps()
+    {
+        QCOMPARE(teacher_zoom::zoomAt(0), 1.0);
+        QCOMPARE(teacher_zoom::zoomAt(2), 1.21);
+        QCOMPARE(teacher_zoom::zoomAt(-1), 1 / 1.1);
+        QVERIFY(teacher_zoom::setSteps(-2)); // 0.826
+        QVERIFY(!teacher_zoom::setSteps(-3)); // 0.751
+        QCOMPARE(teacher_zoom::steps(), -2);
+        QVERIFY(teacher_zoom::setSteps(0));
     }
 
     void windowCoversTheScreenCentred()

@@ -75,7 +75,7 @@ QString clicked(const ToolContext &c, bool (*wanted)(const Object &))
 {
     if (!c.click)
         return {};
-    const int i = objectAt(*c.figure, c.view, *c.click, kPickRadius, [wanted](const Object &o) { return wanted(o); });
+    const int i = objectAt(*c.figure, c.view, *c.click, kPickRadius * c.drawingScale, [wanted](const Object &o) { return wanted(o); });
     return i < 0 ? QString() : QString::fromStdString(c.figure->objects()[static_cast<std::size_t>(i)].name);
 }
 
@@ -91,7 +91,7 @@ public:
         probe.kind = Kind::Point;
         probe.name = name.toStdString();
         inside_ = c.visiblePixels.adjusted(6, 6, -6, -6);
-        probe_ = pointFootprint(probe, QPointF(0, 0), c.visiblePixels); // moved to each candidate
+        probe_ = pointFootprint(probe, QPointF(0, 0), c.visiblePixels, c.drawingScale); // moved to each candidate
         for (const Object &o : c.figure->objects()) {
             if (o.kind != Kind::Point || o.appearance.hidden || o.internal || o.origin == Origin::Component)
                 continue;
@@ -101,7 +101,7 @@ public:
             const QPointF at = c.view.toPixel(*p);
             if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !c.visiblePixels.adjusted(-60, -60, 60, 60).contains(at))
                 continue;
-            const PointFootprint f = pointFootprint(o, at, c.visiblePixels);
+            const PointFootprint f = pointFootprint(o, at, c.visiblePixels, c.drawingScale);
             others_.push_back(f.mark);
             if (!f.name.isEmpty())
                 others_.push_back(f.name);

@@ -23,6 +23,7 @@ struct ToolContext {
     ViewTransform view;
     QRectF visiblePixels;          // the part of the widget the pupil sees
     std::optional<QPointF> click;  // where the pupil clicked to open the context menu (pixels)
+    double drawingScale = 1.0;     // the widget's drawing scale: marks and names are that large
     // The object line of each object the tools built, by name: what renaming a point needs.
     std::map<std::string, QString> *lines = nullptr;
 };

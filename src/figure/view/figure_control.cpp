@@ -27,6 +27,14 @@ void FigureControl::SetFreeReal(double, const QString &) {}
 
 QString FigureControl::MovedObjectName() const { return {}; }
 
+void FigureControl::setDrawingScale(double scale)
+{
+    if (scale <= 0 || scale == drawingScale_)
+        return;
+    drawingScale_ = scale;
+    update();
+}
+
 void FigureControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void FigureControl::setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }

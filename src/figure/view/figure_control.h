@@ -10,6 +10,10 @@
 
 class FigureControl : public QWidget {
     Q_OBJECT
+    // What the component's drawing sizes that do not follow the widget's size (letters, point
+    // marks, line widths, hatching, the message box) are multiplied by: the window's screen
+    // factor, set by the window's layout. 1 draws them as designed for an 800 x 600 screen.
+    Q_PROPERTY(double drawingScale READ drawingScale WRITE setDrawingScale)
 public:
     explicit FigureControl(QWidget *parent = nullptr);
     ~FigureControl() override;
@@ -51,8 +55,21 @@ public:
                                            const QString &title, const QString &text)>;
     static void setMessageHook(MessageHook hook);
 
+    // What a screen reader hears after a finished move or a keyboard step, besides the moved
+    // point's place: a lesson's live lengths ("AB = 4.12, AC = 3"). Asked once per finished move,
+    // never at each step of a drag.
+    void setMoveReport(std::function<QString()> report) { moveReport_ = std::move(report); }
+    QString moveReport() const { return moveReport_ ? moveReport_() : QString(); }
+
+    double drawingScale() const { return drawingScale_; }
+    virtual void setDrawingScale(double scale);
+
 signals:
     // Raised while the pupil moves a free object: 16 at each step of the move, 0 once at its end.
     // Moves made by run-time lines never raise it.
     void EventMobileBougeGP(int code);
+
+private:
+    std::function<QString()> moveReport_;
+    double drawingScale_ = 1.0;
 };

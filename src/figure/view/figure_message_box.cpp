@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kMargin = 12;
@@ -19,19 +23,25 @@ FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const Q
 {
     setWindowTitle(title);
     setModal(true);
+    // The box is as large, and its text as large, as the figure's window is magnified.
+    const QVariant scale = figure ? figure->property("drawingScale") : QVariant();
+    const double k = scale.isValid() && scale.toDouble() > 0 ? scale.toDouble() : 1.0;
+    auto px = [k](int pixels) { return int(std::lround(pixels * k)); };
+    if (figure)
+        setFont(figure->font());
 
     label_ = new QLabel(text, this);
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
-    label_->setMinimumWidth(220);
-    label_->setMaximumWidth(520);
+    label_->setMinimumWidth(px(220));
+    label_->setMaximumWidth(px(520));
     QFont f = label_->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
     label_->setFont(f);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
-    ok_->setMinimumWidth(90);
+    ok_->setMinimumWidth(px(90));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;
@@ -40,8 +50,8 @@ FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const Q
     buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 14);
-    layout->setSpacing(14);
+    layout->setContentsMargins(px(20), px(16), px(20), px(14));
+    layout->setSpacing(px(14));
     layout->addWidget(label_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

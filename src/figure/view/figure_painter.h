@@ -23,13 +23,15 @@ struct PaintHighlights {
 QColor colourOf(pytha::figure::Colour colour);
 
 // What a point drawn at `at` covers in `area` (pixels): its mark and its name (empty when the name
-// is not drawn), exactly as paintFigure draws them.
+// is not drawn), exactly as paintFigure draws them at `scale`.
 struct PointFootprint {
     QRectF mark;
     QRectF name;
 };
-PointFootprint pointFootprint(const pytha::figure::Object &o, QPointF at, const QRectF &area);
+PointFootprint pointFootprint(const pytha::figure::Object &o, QPointF at, const QRectF &area, double scale = 1.0);
 
-// Paints the figure into `area` (pixels) with the view `view`, on a white ground.
+// Paints the figure into `area` (pixels) with the view `view`, on a white ground. `scale` multiplies
+// the sizes that do not follow the view (letters' bounds, marks, line widths, hatching): the screen
+// factor of the window the figure is in.
 void paintFigure(QPainter &painter, const pytha::figure::Figure &figure, const ViewTransform &view,
-                 const QRectF &area, const PaintHighlights &highlights = {});
+                 const QRectF &area, const PaintHighlights &highlights = {}, double scale = 1.0);

@@ -7,6 +7,7 @@
 #include "tool_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,10 +15,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 using namespace pytha::figure;
@@ -49,12 +52,46 @@ void GP0Ctl::init()
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setFocusPolicy(Qt::NoFocus);
-    menuBar_->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #f1f4f8; border-bottom: 1px solid #d5dbe3; }"
-        "QMenuBar::item { padding: 3px 10px; background: transparent; }"
-        "QMenuBar::item:selected { background: #dbe6f5; }"));
     rebuildMenus();
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    figure_accessibility::install();
+    objectsChanged();
+}
+
+void GP0Ctl::styleMenuBar()
+{
+    const double k = drawingScale();
+    menuBar_->setStyleSheet(QStringLiteral("QMenuBar { background: #f1f4f8; border-bottom: %1px solid #d5dbe3; }"
+                                           "QMenuBar::item { padding: %2px %3px; background: transparent; }"
+                                           "QMenuBar::item:selected { background: #dbe6f5; }")
+                                .arg(std::max(1L, std::lround(k)))
+                                .arg(std::lround(3 * k))
+                                .arg(std::lround(10 * k)));
+    // The bar and its menus in the application's menu font, magnified as the window's controls
+    // are (their points become pixels at the logical dpi already). The menus are windows of their
+    // own and would not take a font from the bar.
+    QFont font = QApplication::font(menuBar_);
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    const double points = font.pointSizeF() * (k * 96.0 / dpi);
+    if (k != 1.0 || menuBar_->testAttribute(Qt::WA_SetFont)) {
+        font.setPointSizeF(points);
+        menuBar_->setFont(font);
+        for (QMenu *menu : menuBar_->findChildren<QMenu *>()) {
+            QFont menuFont = QApplication::font(menu);
+            menuFont.setPointSizeF(menuFont.pointSizeF() * (k * 96.0 / dpi));
+            menu->setFont(menuFont);
+        }
+    }
+}
+
+void GP0Ctl::setDrawingScale(double scale)
+{
+    if (scale == drawingScale())
+        return;
+    FigureControl::setDrawingScale(scale);
+    styleMenuBar();
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    fitView();
 }
 
 void GP0Ctl::rebuildMenus()
@@ -64,6 +101,7 @@ void GP0Ctl::rebuildMenus()
     for (QAction *top : menuBar_->actions())
         if (QMenu *menu = top->menu())
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateUndoEntry(menu); });
+    styleMenuBar();
 }
 
 // --- Component operations -------------------------------------------------------------------------
@@ -71,12 +109,14 @@ void GP0Ctl::rebuildMenus()
 void GP0Ctl::ExecuteCommand(const QString &line)
 {
     figure_.executeCommand(line.toStdString());
+    objectsChanged();
     repaint();
 }
 
 void GP0Ctl::DefineObject(const QString &line)
 {
     figure_.defineObject(line.toStdString());
+    objectsChanged();
     update();
 }
 
@@ -90,6 +130,7 @@ int GP0Ctl::RunTest(const QString &line) { return figure_.runTest(line.toStdStri
 void GP0Ctl::SetFreeReal(double value, const QString &name)
 {
     figure_.setFreeReal(value, name.toStdString());
+    objectsChanged();
     repaint();
 }
 
@@ -156,7 +197,7 @@ void GP0Ctl::paintEvent(QPaintEvent *event)
     PaintHighlights highlights;
     highlights.selected = hasFocus() ? QString::fromStdString(selected_) : QString();
     highlights.hovered = QString::fromStdString(drag_.active() ? drag_.name() : hovered_);
-    paintFigure(painter, figure_, view_, QRectF(area), highlights);
+    paintFigure(painter, figure_, view_, QRectF(area), highlights, drawingScale());
 }
 
 void GP0Ctl::resizeEvent(QResizeEvent *event)
@@ -201,7 +242,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     if (index < 0)
         return;
     const Object &o = figure_.objects()[static_cast<std::size_t>(index)];
@@ -212,6 +253,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
     drag_.begin(o.name, {at.x - pointer.x, at.y - pointer.y});
     keyboardMove_ = false;
     selected_ = o.name;
+    access_.focus(selected_);
     setCursor(Qt::ClosedHandCursor);
     update();
 }
@@ -227,13 +269,14 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
     }
     if (drag_.active() && !keyboardMove_) {
         if (drag_.follow(figure_, view_.toWorld(event->position()))) {
+            objectsChanged();
             update();
             emit EventMobileBougeGP(16);
         }
         return;
     }
     ensureFitted();
-    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius);
+    const int index = movablePointAt(figure_, view_, event->position(), kGrabRadius * drawingScale());
     const std::string hovered = index < 0 ? std::string() : figure_.objects()[static_cast<std::size_t>(index)].name;
     if (hovered != hovered_) {
         hovered_ = hovered;
@@ -265,9 +308,15 @@ void GP0Ctl::leaveEvent(QEvent *event)
 
 void GP0Ctl::endMove()
 {
-    if (drag_.end())
-        emit EventMobileBougeGP(0);
+    const std::string moved = drag_.name();
+    const bool byPointer = !keyboardMove_;
     keyboardMove_ = false;
+    if (drag_.end()) {
+        emit EventMobileBougeGP(0);
+        // the keyboard told each step; a drag tells its end, with what the form wrote meanwhile
+        if (byPointer)
+            access_.descriptionChanged(moved);
+    }
 }
 
 // --- Keyboard ------------------------------------------------------------------------------------
@@ -284,7 +333,7 @@ std::vector<std::string> GP0Ctl::tabPoints() const
     return names;
 }
 
-bool GP0Ctl::selectNext(bool forward)
+bool GP0Ctl::selectNext(bool forward, bool tell)
 {
     const std::vector<std::string> names = tabPoints();
     if (names.empty())
@@ -299,6 +348,8 @@ bool GP0Ctl::selectNext(bool forward)
             return false; // past the last point: on to the next control
         selected_ = names[static_cast<std::size_t>(next)];
     }
+    if (tell)
+        access_.focus(selected_);
     update();
     return true;
 }
@@ -308,6 +359,7 @@ bool GP0Ctl::focusNextPrevChild(bool next)
     if (hasFocus() && selectNext(next))
         return true;
     selected_.clear();
+    access_.focus({});
     update();
     return FigureControl::focusNextPrevChild(next);
 }
@@ -317,8 +369,17 @@ void GP0Ctl::focusInEvent(QFocusEvent *event)
     FigureControl::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         selected_.clear();
-        selectNext(event->reason() == Qt::TabFocusReason);
+        if (!selectNext(event->reason() == Qt::TabFocusReason, false))
+            access_.focus({});
     }
+    // Qt tells a screen reader that the component has the focus after this handler: the point
+    // chosen (or just built) is told afterwards, so that it is the one heard.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus())
+                access_.focus(access_.focusSerial() >= 0 ? access_.focusName() : selected_);
+        },
+        Qt::QueuedConnection);
     update();
 }
 
@@ -363,8 +424,10 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         keyboardMove_ = true;
     }
     if (drag_.nudge(figure_, {dx * step, dy * step})) {
+        objectsChanged();
         update();
         emit EventMobileBougeGP(16);
+        access_.descriptionChanged(selected_);
     }
 }
 
@@ -407,6 +470,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
                 selected_.clear();
             if (figure_.find(hovered_) < 0)
                 hovered_.clear();
+            objectsChanged();
             repaint();
         }
         return;
@@ -426,6 +490,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     context.view = view_;
     context.visiblePixels = QRectF(visibleArea());
     context.click = click;
+    context.drawingScale = drawingScale();
     context.lines = &pupilLines_;
     const QString built = runConstructionTool(id, context);
     if (!built.isEmpty()) {
@@ -433,6 +498,17 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
             selected_.clear();
         if (figure_.find(hovered_) < 0)
             hovered_.clear();
+        objectsChanged();
+        const int index = figure_.find(built.toStdString());
+        if (id != ToolId::RenameObject && index >= 0) {
+            // the new object is heard once, by giving it the focus; a new free point is the one
+            // the arrows move
+            selected_ = figure_.isPupilMovable(index) && figure_.objects()[static_cast<std::size_t>(index)].kind == Kind::Point
+                            ? built.toStdString()
+                            : std::string();
+            access_.setOnceNote(built.toStdString(), figure_accessibility::builtNote(figure_, index));
+            access_.focus(built.toStdString());
+        }
         repaint();
     }
 }

@@ -1,0 +1,325 @@
+// Every window of the course at the size of the screen it is shown on. Run once for each screen
+// size (800 x 600, 1366 x 768, 1920 x 1080, 2560 x 1440, 3840 x 2160, set by the offscreen
+// platform's configuration file), it opens every window, at its load and at its last step (played
+// with the pupil's gestures), and checks against the same window laid out for 800 x 600:
+// - each control laid out from its twips is s times its 800 x 600 rectangle within a pixel, and
+//   each figure keeps its share of the screen;
+// - every text fits its control, and no text wraps onto more rows than at 800 x 600;
+// - no two controls overlap, no control runs into a figure or off the screen, unless the window's
+//   twips place them so at 800 x 600.
+#include "app_setup.h"
+#include "calculator/minical.h"
+#include "control_layout.h"
+#include "course_form.h"
+#include "course_forms.h"
+#include "figure_control.h"
+#include "form_registry.h"
+#include "frame_layout.h"
+#include "lesson_form.h"
+#include "pupil_exercises.h"
+#include "pupil_lessons.h"
+#include "pupil_others.h"
+#include "screen_scale.h"
+#include "sommaire.h"
+#include "text_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Player = std::function<CourseForm *(CourseForm *)>;
+
+struct Window {
+    const char *form;
+    Player play; // to its last step; nullptr: the window has no steps
+};
+
+const QList<Window> &windows()
+{
+    static const QList<Window> list = {
+        {"sommaire", nullptr},
+        {"apytha", nullptr},
+        {"pyth1", pupil::playPyth1},
+        {"pyth2", pupil::playPyth2},
+        {"pyth3", nullptr}, // its last step closes it; every control is checked at load, shown or not
+        {"rpyt1", pupil::playRpyt1},
+        {"rpyth2", pupil::playRpyth2},
+        {"ex11", pupil::playTheoremExercise},
+        {"ex12", pupil::playTheoremExercise},
+        {"ex13", pupil::playTheoremExercise},
+        {"ex21", pupil::playConverseExercise},
+        {"ex22", pupil::playConverseExercise},
+        {"ex23", pupil::playConverseExercise},
+        {"ex31", pupil::playRightAngleExercise},
+        {"ex32", pupil::playRightAngleExercise},
+        {"ex33", pupil::playEx33},
+        {"ex34", pupil::playEx34},
+    };
+    return list;
+}
+
+void letClosedWindowsGo()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The factor of this screen, and the dpi at which the windows' twips were laid out at 800 x 600.
+double factor() { return layoutFactor(); }
+constexpr double kDesignDpi = 96.0;
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 in %2").arg(w->objectName(), w->window()->objectName());
+}
+
+// How many rows a text takes in a box of `width` pixels in `font`, wrapped as the box wraps it.
+int rowsOf(const TextBox *box, const QFont &font, qreal width)
+{
+    QString text = box->toPlainText();
+    int rows = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (box->lineWrapMode() == QPlainTextEdit::NoWrap) {
+            ++rows;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(box->wordWrapMode());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            ++rows;
+        }
+        layout.endLayout();
+    }
+    return rows;
+}
+
+// A button's caption is whole when it is narrower than the button less its frame.
+bool captionFits(const QPushButton *button, const QFont &font, int width)
+{
+    const qreal text = QFontMetricsF(font).horizontalAdvance(button->text().trimmed());
+    return text + 4 <= width;
+}
+
+QRect designPixels(const TwipsRect &design) { return twipsToPixels(design, kDesignDpi); }
+
+// The figures of a lesson window and their rectangles at 800 x 600.
+struct FigureRects {
+    QList<QRect> now;
+    QList<QRect> atDesign;
+};
+
+FigureRects figuresOf(CourseForm *form)
+{
+    FigureRects out;
+    auto *lesson = qobject_cast<LessonForm *>(form);
+    if (!lesson)
+        return out;
+    for (FigureControl *figure : form->findChildren<FigureControl *>(Qt::FindDirectChildrenOnly)) {
+        out.now << figure->geometry();
+        const TwipsSize screen = screenSizeInTwips(QSize(800, 600), kDesignDpi);
+        const int top = pixelsToTwips(figure->y(), screenDpi());
+        out.atDesign << twipsToPixels(figureLoadLayout(screen, lesson->figureWidthFactor(), top), kDesignDpi);
+    }
+    return out;
+}
+
+bool overlaps(const QRect &a, const QRect &b) { return a.intersects(b); }
+
+} // namespace
+
+class ScreenSizesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void screenScaleAsDesigned();
+    void everyWindowAtThisScreen_data();
+    void everyWindowAtThisScreen();
+    void calculatorAtThisScreen();
+
+private:
+    void checkWindow(CourseForm *form, const QString &moment);
+    void checkControls(QWidget *window, const ControlLayout &layout, const FigureRects &figures,
+                       const QString &moment);
+};
+
+void ScreenSizesTest::initTestCase()
+{
+    setUpApplication(*qApp);
+    registerCourseForms();
+    FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
+    qInfo("screen %dx%d, factor %.3f", screenPixels().width(), screenPixels().height(), factor());
+}
+
+void ScreenSizesTest::screenScaleAsDesigned()
+{
+    const QSize screen = screenPixels();
+    const double s = std::max(1.0, std::min(screen.width() / 800.0, screen.height() / 600.0));
+    QCOMPARE(screenScale(), s);
+    QCOMPARE(factor(), std::max(screenDpi() / 96.0, s));
+}
+
+void ScreenSizesTest::everyWindowAtThisScreen_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < windows().size(); ++i)
+        QTest::newRow(windows()[i].form) << i;
+}
+
+void ScreenSizesTest::everyWindowAtThisScreen()
+{
+    QFETCH(int, index);
+    const Window &window = windows()[index];
+    CourseForm *form = openForm(QString::fromLatin1(window.form));
+    QVERIFY(form);
+    QPointer<CourseForm> guard(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    checkWindow(form, QStringLiteral("at load"));
+    if (QTest::currentTestFailed())
+        return;
+    if (window.play) {
+        CourseForm *last = window.play(form);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(last);
+        checkWindow(last, QStringLiteral("at its last step"));
+        guard = last;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QLatin1String("minical"))
+            w->close();
+    letClosedWindowsGo();
+}
+
+void ScreenSizesTest::calculatorAtThisScreen()
+{
+    minical *calculator = minical::showCalculator();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    const QSize design = calculator->controls().fixedWindowSizeAt(1.0);
+    QVERIFY(qAbs(calculator->width() - design.width() * factor()) <= 1.0 + factor() / 2);
+    QVERIFY(qAbs(calculator->height() - design.height() * factor()) <= 1.0 + factor() / 2);
+    checkControls(calculator, calculator->controls(), {}, QStringLiteral("open"));
+    // Its messages fit their line, its captions their buttons.
+    for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})
+        QVERIFY2(QFontMetricsF(calculator->Text4->font()).horizontalAdvance(message) + 4 <= calculator->Text4->width(),
+                 qPrintable(message));
+    // It opens inside the screen's free part, at its bottom right.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(available.contains(calculator->geometry()));
+    QVERIFY(calculator->geometry().center().x() > available.center().x());
+    QVERIFY(calculator->geometry().center().y() > available.center().y());
+    calculator->close();
+    letClosedWindowsGo();
+}
+
+void ScreenSizesTest::checkWindow(CourseForm *form, const QString &moment)
+{
+    const QSize screen = screenPixels();
+    const FigureRects figures = figuresOf(form);
+    // The figures keep their share of the screen's width.
+    if (auto *lesson = qobject_cast<LessonForm *>(form)) {
+        for (const QRect &figure : figures.now) {
+            QVERIFY2(qAbs(figure.width() - lesson->figureWidthFactor() * screen.width()) <= 1.0,
+                     qPrintable(form->objectName()));
+            QVERIFY2(qAbs(figure.left() - (1 - lesson->figureWidthFactor()) * screen.width()) <= 1.0,
+                     qPrintable(form->objectName()));
+        }
+    }
+    if (auto *toc = qobject_cast<sommaire *>(form)) {
+        // The menu's captions, magnified, fit across the screen.
+        QVERIFY(toc->menuBar()->sizeHint().width() <= screen.width());
+        const QFont app = QApplication::font(toc->menuBar());
+        QVERIFY(qAbs(QFontInfo(toc->menuBar()->font()).pointSizeF() - app.pointSizeF() * fontScale()) < 0.6);
+    }
+    if (form->formName() == QLatin1String("apytha")) {
+        QVERIFY2(qAbs(form->width() - 4932 * factor() / 15) <= 1.0, qPrintable(QString::number(form->width())));
+        QVERIFY2(qAbs(form->height() - 2196 * factor() / 15) <= 1.0, qPrintable(QString::number(form->height())));
+    }
+    checkControls(form, form->controls(), figures, form->objectName() + QLatin1Char(' ') + moment);
+}
+
+void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout, const FigureRects &figures,
+                                    const QString &moment)
+{
+    const double f = factor();
+    const QSize screen = screenPixels();
+    const QList<ControlLayout::Placed> placed = layout.placed();
+    for (int i = 0; i < placed.size(); ++i) {
+        QWidget *control = placed[i].control;
+        const QString what = describe(control) + QLatin1Char(' ') + moment;
+        const QRect now = control->geometry();
+        const QRect atDesign = designPixels(placed[i].design);
+        // s times its 800 x 600 rectangle, within a pixel (of the rectangle's exact size: the
+        // 800 x 600 pixels are themselves rounded from twips).
+        const TwipsRect &t = placed[i].design;
+        const double px = f * kDesignDpi / kTwipsPerInch;
+        QVERIFY2(qAbs(now.width() - t.width * px) <= 1.0 && qAbs(now.height() - t.height * px) <= 1.0 &&
+                     qAbs(now.left() - t.left * px) <= 1.0 && qAbs(now.top() - t.top * px) <= 1.0,
+                 qPrintable(what + QStringLiteral(": %1,%2 %3x%4")
+                                       .arg(now.left()).arg(now.top()).arg(now.width()).arg(now.height())));
+        // Not into a figure, nor off the screen, unless so at 800 x 600.
+        for (int k = 0; k < figures.now.size(); ++k)
+            if (overlaps(now, figures.now[k]))
+                QVERIFY2(overlaps(atDesign, figures.atDesign[k]), qPrintable(what + " runs into the figure"));
+        if (window->isWindow() && qobject_cast<CourseForm *>(window) && window->isMaximized()) {
+            const bool insideNow = now.right() < screen.width() && now.bottom() < screen.height();
+            const bool insideAtDesign = atDesign.right() < 800 && atDesign.bottom() < 600;
+            QVERIFY2(insideNow || !insideAtDesign, qPrintable(what + " runs off the screen"));
+        }
+        // No two controls overlap that do not at 800 x 600.
+        for (int j = i + 1; j < placed.size(); ++j) {
+            if (!overlaps(now, placed[j].control->geometry()))
+                continue;
+            QVERIFY2(overlaps(atDesign, designPixels(placed[j].design)),
+                     qPrintable(what + " overlaps " + placed[j].control->objectName()));
+        }
+        if (!control->isVisible())
+            continue;
+        // Texts whole, wrapped no more than at 800 x 600.
+        if (auto *box = qobject_cast<TextBox *>(control)) {
+            QVERIFY2(box->textFits(), qPrintable(what + ": \"" + box->text() + "\" is cut"));
+            const qreal margin = 2 * box->document()->documentMargin();
+            const int rowsNow = rowsOf(box, box->font(), box->viewport()->width() - margin);
+            const int rowsAtDesign = rowsOf(box, box->designFont(), atDesign.width() - margin);
+            QVERIFY2(rowsNow <= rowsAtDesign,
+                     qPrintable(what + QStringLiteral(": \"%1\" on %2 rows, %3 at 800 x 600")
+                                           .arg(box->text()).arg(rowsNow).arg(rowsAtDesign)));
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            if (!button->text().trimmed().isEmpty() && !captionFits(button, button->font(), now.width())) {
+                QFont design = button->font();
+                design.setPointSizeF(design.pointSizeF() / fontScale());
+                QVERIFY2(!captionFits(button, design, atDesign.width()),
+                         qPrintable(what + ": \"" + button->text() + "\" is cut"));
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
+            if (!line->text().isEmpty())
+                QVERIFY2(QFontMetricsF(line->font()).horizontalAdvance(line->text()) + 4 <= now.width(),
+                         qPrintable(what + ": \"" + line->text() + "\" is cut"));
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
+            // The About window's text: every row within the box's height.
+            const qreal rows = plain->document()->size().height(); // a plain text's layout counts rows
+            QVERIFY2(rows * QFontMetricsF(plain->font()).lineSpacing() <= plain->viewport()->height() + 1,
+                     qPrintable(what + " is cut"));
+        }
+    }
+}
+
+QTEST_MAIN(ScreenSizesTest)
+#include "screen_sizes_test.moc"
