@@ -30,7 +30,7 @@ struct TheoremExerciseData {
     QString refaire;     // what "REFAIRE" opens
 
     // Construction test. The texts that name a length hold %1 (the given segment's length) and
-    // %2 (the length the construction must give); the Part's wrong-length message of set 0
+    // %2 (the length the construction must give); the wrong-length message of set 0, the window's own,
     // is written with a leading blank, those of the other sets without.
     QString statement;   // "AB = %1. Construire un point C ... et AC = %2."
     int statementWidth;  // twips
