@@ -39,8 +39,8 @@ void dragStep(benchmark::State &state, const std::string &name, const std::strin
 {
     Figure figure(readFigure(name));
     const int index = figure.find(point);
-    if (index < 0) {
-        state.SkipWithError("point missing");
+    if (index < 0 || !figure.isPupilMovable(index)) {
+        state.SkipWithError("no point the pupil can drag");
         return;
     }
     std::size_t events = 0;
@@ -64,7 +64,11 @@ const bool registered = [] {
                              "ex12", "ex13", "ex21", "ex22", "ex23", "ex31", "ex32", "ex34"})
         benchmark::RegisterBenchmark((std::string("BM_LoadFigure/") + name).c_str(), loadFigure, std::string(name))
             ->Unit(benchmark::kMicrosecond);
-    const std::pair<const char *, const char *> drags[] = {{"pyth2", "B"}, {"pyth3", "B"}, {"rpyt1", "E"}};
+    // Every figure with a point the pupil can drag, as loaded (the exercises' figures have none
+    // until the pupil builds one), with the point whose drag recomputes the most.
+    const std::pair<const char *, const char *> drags[] = {
+        {"pyth1-1", "A"}, {"pyth1-2", "A"}, {"pyth1-3", "C"}, {"pyth1-4", "B"}, {"pyth2", "B"},
+        {"pyth3", "B"},   {"rpyt1", "E"},   {"rpyth2", "A"},  {"ex31", "A"},    {"ex32", "K"}};
     for (const auto &[name, point] : drags)
         benchmark::RegisterBenchmark((std::string("BM_DragStep/") + name).c_str(), dragStep, std::string(name),
                                      std::string(point))

@@ -1,5 +1,6 @@
 // Benchmarks of the plane component's drawing: BM_Render/<form> paints each course figure, as
-// loaded, into an image of the component's size for a 1920 x 1080 screen; BM_WidgetDragStep/<form>
+// loaded, into an image of the component's size for a 1920 x 1080 screen, at that screen's drawing
+// scale (marks, names and line widths magnified as the course does there); BM_WidgetDragStep/<form>
 // is one step of a pupil's drag through the widget: the pointer event, the move and evaluation,
 // the move event, and the repaint of the widget offscreen.
 #include "figure/figure.h"
@@ -40,6 +41,10 @@ const std::vector<FormFigure> kFigures = {
     {"ex32", 3732, 2532, 0.5},    {"ex34", 3732, 2532, 0.5},
 };
 
+// The course's screen scale at 1920 x 1080 and 96 dpi: max(1, min(1920 / 800, 1080 / 600))
+// (screenScaleFor in src/shell/screen_scale.h).
+constexpr double kScreenScale = 1.8;
+
 void ensureApplication()
 {
     if (QCoreApplication::instance())
@@ -72,7 +77,7 @@ void render(benchmark::State &state, const FormFigure &f)
     const ViewTransform view = fitFigure(figure, QSize(f.designWidth / 15, f.designHeight / 15), area);
     for (auto _ : state) {
         QPainter painter(&image);
-        paintFigure(painter, figure, view, area);
+        paintFigure(painter, figure, view, area, {}, kScreenScale);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -87,6 +92,7 @@ void widgetDragStep(benchmark::State &state, const FormFigure &f, const char *po
     widget.resize(f.designWidth / 15, f.designHeight / 15);
     widget.setDesignSize(QSize(f.designWidth / 15, f.designHeight / 15));
     widget.resize(static_cast<int>(f.k * 1920), 1080);
+    widget.setDrawingScale(kScreenScale);
     widget.show();
     QCoreApplication::processEvents();
     const int index = widget.figure().find(point);

@@ -13,7 +13,7 @@ fi
 # Debian packages the build, the tests and the program need.
 PYTHA_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev xvfb
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation

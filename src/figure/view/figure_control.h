@@ -55,6 +55,12 @@ public:
                                            const QString &title, const QString &text)>;
     static void setMessageHook(MessageHook hook);
 
+    // What a screen reader hears after a finished move or a keyboard step, besides the moved
+    // point's place: a lesson's live lengths ("AB = 4.12, AC = 3"). Asked once per finished move,
+    // never at each step of a drag.
+    void setMoveReport(std::function<QString()> report) { moveReport_ = std::move(report); }
+    QString moveReport() const { return moveReport_ ? moveReport_() : QString(); }
+
     double drawingScale() const { return drawingScale_; }
     virtual void setDrawingScale(double scale);
 
@@ -64,5 +70,6 @@ signals:
     void EventMobileBougeGP(int code);
 
 private:
+    std::function<QString()> moveReport_;
     double drawingScale_ = 1.0;
 };

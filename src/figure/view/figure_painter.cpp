@@ -1,14 +1,18 @@
 #include "figure_painter.h"
 
+#include "view_clipping.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainterPathStroker>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <variant>
@@ -18,14 +22,15 @@ using namespace pytha::figure;
 namespace {
 
 constexpr double kLineWidth = 1.8;
-constexpr double kMaxPixel = 1e6; // farther than any screen; keeps QPainter's arithmetic sane
+// How far a drawn chord of a circle may stray from the circle, in pixels.
+constexpr double kChordTolerance = 0.1;
 
 const QColor kDefaultColour(38, 44, 58);
 const QColor kBackground(255, 255, 255);
 const QColor kGridColour(214, 221, 232);
 const QColor kSelectionColour(255, 136, 0);
 
-bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < kMaxPixel && std::fabs(p.y()) < kMaxPixel; }
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 double markRadius(Mark mark)
 {
@@ -48,27 +53,128 @@ QPen linePen(const QColor &colour, bool dashed, double width = kLineWidth)
     return pen;
 }
 
-// The part of the line through `p` with direction `d` (pixels) inside `r`, Liang-Barsky.
-std::optional<QLineF> clipLine(QPointF p, QPointF d, const QRectF &r)
+// The part of the plane that `pixels` shows.
+WorldRect worldRectOf(const ViewTransform &view, const QRectF &pixels)
 {
-    double t0 = -1e18, t1 = 1e18;
-    const double pd[4] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[4] = {p.x() - r.left(), r.right() - p.x(), p.y() - r.top(), r.bottom() - p.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (pd[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / pd[i];
-        if (pd[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+    const Point a = view.toWorld(pixels.bottomLeft());
+    const Point b = view.toWorld(pixels.topRight());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The centres (pixels) of the point marks the figure draws, which are painted after every line:
+// a line's round end under one of them need not be drawn.
+class Marks {
+public:
+    void add(QPointF centre) { centres_.push_back(centre); }
+    void sort()
+    {
+        std::sort(centres_.begin(), centres_.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
     }
-    if (t0 > t1)
-        return std::nullopt;
-    return QLineF(p + t0 * d, p + t1 * d);
+    bool covers(QPointF p) const
+    {
+        constexpr double kNear = 0.01; // pixels: the end is the point itself
+        auto it = std::lower_bound(centres_.begin(), centres_.end(), p.x() - kNear,
+                                   [](QPointF c, double x) { return c.x() < x; });
+        for (; it != centres_.end() && it->x() <= p.x() + kNear; ++it)
+            if (std::fabs(it->y() - p.y()) <= kNear)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<QPointF> centres_;
+};
+
+// What a figure's lines are drawn with: the pixels of straight pieces, the dash pattern's offset
+// at the first piece (so that a line cut by the view keeps its dashes where they were), and the
+// ends that get a round cap.
+struct Strokes {
+    QVarLengthArray<QLineF, 16> lines;
+    QVarLengthArray<QPointF, 16> ends;
+    double dashOffset = 0; // in pixels along the first line
+};
+
+// Strokes the lines in one call, the dash pattern running on from one line to the next, with a
+// flat-capped pen, and puts a disc of the pen's width on each end of a solid stroke that no point
+// mark covers: the picture of a round-capped, round-joined pen. QPainter's raster engine draws flat- or square-capped straight
+// lines on its fast scan-line path, where a round-capped pen, a polygon's outline or an ellipse go
+// through its general path stroker: about seven times the work on the course's large squares.
+void stroke(QPainter &painter, const Strokes &strokes, const QPen &pen, const Marks &marks)
+{
+    if (strokes.lines.isEmpty())
+        return;
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    const bool dashed = pen.style() != Qt::SolidLine;
+    if (dashed) {
+        double pattern = 0;
+        for (double d : pen.dashPattern())
+            pattern += d;
+        if (pattern > 0)
+            flat.setDashOffset(std::fmod(strokes.dashOffset / pen.widthF(), pattern));
+    }
+    painter.setPen(flat);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(strokes.lines.constData(), static_cast<int>(strokes.lines.size()));
+    if (dashed || strokes.ends.isEmpty())
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    const double r = pen.widthF() / 2;
+    for (const QPointF &p : strokes.ends)
+        if (!marks.covers(p))
+            painter.drawEllipse(p, r, r);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The visible part of the segment [ab] (units) as a piece of `strokes`; its own ends get round caps.
+void addSegment(Strokes &strokes, Point a, Point b, const ViewTransform &view, const WorldRect &clip)
+{
+    const auto t = clipParameters(a, {b.x - a.x, b.y - a.y}, clip, 0, 1);
+    if (!t)
+        return;
+    const auto at = [&](double s) { return s == 0 ? a : s == 1 ? b : Point{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)}; };
+    const QPointF p = view.toPixel(at(t->first)), q = view.toPixel(at(t->second));
+    if (strokes.lines.isEmpty())
+        strokes.dashOffset = t->first * std::hypot(b.x - a.x, b.y - a.y) * view.scale;
+    strokes.lines.append(QLineF(p, q));
+    if (t->first == 0)
+        strokes.ends.append(p);
+    if (t->second == 1)
+        strokes.ends.append(q);
+}
+
+// The visible arcs of a circle (units, angles in radians) as chords of `strokes`, each close to
+// the circle within kChordTolerance pixels.
+void addArcs(Strokes &strokes, Point centre, double radius, double from, double sweep, const ViewTransform &view,
+             const WorldRect &clip, bool roundEnds)
+{
+    const double pixels = radius * view.scale;
+    if (!(pixels > 0) || !std::isfinite(pixels))
+        return;
+    // A chord of angle 2 sqrt(2 e / r) lies within e of a circle of radius r.
+    const double step = std::min(std::numbers::pi / 12, 2 * std::sqrt(2 * kChordTolerance / pixels));
+    bool first = true;
+    for (const auto &[a, b] : visibleArcs(centre, radius, clip, from, sweep)) {
+        const int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, 8192.0));
+        auto at = [&](int i) {
+            const double angle = i == n ? b : a + (b - a) * i / n;
+            return view.toPixel({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+        };
+        if (first && strokes.lines.isEmpty())
+            strokes.dashOffset = (a - from) * pixels;
+        first = false;
+        QPointF previous = at(0);
+        if (roundEnds && a == from)
+            strokes.ends.append(previous);
+        for (int i = 1; i <= n; ++i) {
+            const QPointF next = at(i);
+            strokes.lines.append(QLineF(previous, next));
+            previous = next;
+        }
+        if (roundEnds && b == from + sweep)
+            strokes.ends.append(previous);
+    }
 }
 
 // Parallel diagonal lines across `polygon`, `/` or (inverse) `\`, clipped to it.
@@ -105,15 +211,19 @@ void drawGrid(QPainter &painter, const ViewTransform &view, const QRectF &area, 
     double step = 1;
     while (step * view.scale < 6 * k)
         step *= 5;
-    painter.setPen(QPen(kGridColour, std::max(1.0, std::round(k))));
+    // Each line a column or row of whole pixels filled at once: QPainter fills pixels much faster
+    // than it strokes a pen along them.
+    const double width = std::max(1.0, std::round(k));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (double x = std::ceil(world.left() / step) * step; x <= world.right(); x += step) {
-        const double px = std::floor(view.toPixel({x, 0}).x()) + 0.5; // on a pixel: crisp
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+    // Counted lines: far from the origin a coordinate may be too large to move by one step.
+    const double firstX = std::ceil(world.left() / step) * step, firstY = std::ceil(world.top() / step) * step;
+    for (int n = 0; n < 4096 && firstX + n * step <= world.right(); ++n) {
+        const double px = std::floor(view.toPixel({firstX + n * step, 0}).x());
+        painter.fillRect(QRectF(px, area.top(), width, area.height()), kGridColour);
     }
-    for (double y = std::ceil(world.top() / step) * step; y <= world.bottom(); y += step) {
-        const double py = std::floor(view.toPixel({0, y}).y()) + 0.5;
-        painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
+    for (int n = 0; n < 4096 && firstY + n * step <= world.bottom(); ++n) {
+        const double py = std::floor(view.toPixel({0, firstY + n * step}).y());
+        painter.fillRect(QRectF(area.left(), py, area.width(), width), kGridColour);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     (void)frame;
@@ -123,105 +233,85 @@ void drawAxes(QPainter &painter, const ViewTransform &view, const QRectF &area, 
 {
     const QColor colour = frame.colour == Colour::Default ? kDefaultColour : colourOf(frame.colour);
     painter.setPen(QPen(colour, 1.2 * k));
+    const QRectF near = area.adjusted(-8 * k, -8 * k, 8 * k, 8 * k); // what can show on the view
     const QPointF o = view.toPixel({0, 0});
-    painter.drawLine(QPointF(area.left(), o.y()), QPointF(area.right(), o.y()));
-    painter.drawLine(QPointF(o.x(), area.top()), QPointF(o.x(), area.bottom()));
+    if (o.y() >= near.top() && o.y() <= near.bottom())
+        painter.drawLine(QPointF(area.left(), o.y()), QPointF(area.right(), o.y()));
+    if (o.x() >= near.left() && o.x() <= near.right())
+        painter.drawLine(QPointF(o.x(), area.top()), QPointF(o.x(), area.bottom()));
     const QPointF i = view.toPixel({1, 0}), j = view.toPixel({0, 1});
-    painter.drawLine(i + QPointF(0, -4 * k), i + QPointF(0, 4 * k));
-    painter.drawLine(j + QPointF(-4 * k, 0), j + QPointF(4 * k, 0));
+    if (near.contains(i))
+        painter.drawLine(i + QPointF(0, -4 * k), i + QPointF(0, 4 * k));
+    if (near.contains(j))
+        painter.drawLine(j + QPointF(-4 * k, 0), j + QPointF(4 * k, 0));
 }
 
-void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const QRectF &clipArea, double k)
+void drawLineLike(QPainter &painter, const Object &o, const ViewTransform &view, const WorldRect &clip,
+                  const Marks &marks, double k)
 {
     const QColor colour = objectColour(o.appearance);
     const QPen pen = linePen(colour, o.appearance.dashed, kLineWidth * k);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    Strokes strokes;
     if (const Segment *s = std::get_if<Segment>(&o.value)) {
-        const QPointF a = view.toPixel(s->a), b = view.toPixel(s->b);
-        if (!finite(a) || !finite(b))
-            return;
-        if (const auto clipped = clipLine(a, b - a, clipArea)) {
-            // keep the segment's own ends when they are inside
-            QLineF l(a, b);
-            const QLineF c = *clipped;
-            const double len2 = QPointF::dotProduct(b - a, b - a);
-            if (len2 <= 0) {
-                return;
-            }
-            auto param = [&](QPointF p) { return QPointF::dotProduct(p - a, b - a) / len2; };
-            const double t0 = std::max(0.0, std::min(param(c.p1()), param(c.p2())));
-            const double t1 = std::min(1.0, std::max(param(c.p1()), param(c.p2())));
-            if (t0 <= t1)
-                painter.drawLine(QLineF(a + t0 * (b - a), a + t1 * (b - a)));
-            (void)l;
-        }
+        addSegment(strokes, s->a, s->b, view, clip);
     } else if (const Line *l = std::get_if<Line>(&o.value)) {
-        const QPointF p = view.toPixel(l->origin);
-        const QPointF d(l->direction.x * view.scale, -l->direction.y * view.scale);
-        if (!finite(p) || (d.x() == 0 && d.y() == 0))
-            return;
-        if (const auto clipped = clipLine(p, d, clipArea))
-            painter.drawLine(*clipped);
+        const Point d = l->direction;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        if (const auto t = (d.x == 0 && d.y == 0) ? std::nullopt : clipParameters(l->origin, d, clip, -kInfinity, kInfinity)) {
+            const auto at = [&](double s) { return view.toPixel({l->origin.x + s * d.x, l->origin.y + s * d.y}); };
+            strokes.lines.append(QLineF(at(t->first), at(t->second)));
+            strokes.dashOffset = t->first * std::hypot(d.x, d.y) * view.scale;
+        }
     } else if (const Circle *c = std::get_if<Circle>(&o.value)) {
-        const QPointF centre = view.toPixel(c->centre);
-        const double r = c->radius * view.scale;
-        if (!finite(centre) || !(r > 0) || r > kMaxPixel)
-            return;
-        painter.drawEllipse(centre, r, r);
+        addArcs(strokes, c->centre, c->radius, 0, 2 * std::numbers::pi, view, clip, false);
     } else if (const Arc *a = std::get_if<Arc>(&o.value)) {
-        const QPointF centre = view.toPixel(a->centre);
-        const double r = a->radius * view.scale;
-        if (!finite(centre) || !(r > 0) || r > kMaxPixel)
-            return;
-        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-        const double start = a->start * 180.0 / std::numbers::pi;
-        const double sweep = a->sweep * 180.0 / std::numbers::pi;
-        QPainterPath path;
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, sweep);
-        painter.drawPath(path);
+        addArcs(strokes, a->centre, a->radius, a->start, a->sweep, view, clip, true);
     }
+    stroke(painter, strokes, pen, marks);
 }
 
-void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view, double k)
+void drawPolygon(QPainter &painter, const Object &o, const Polygon &poly, const ViewTransform &view,
+                 const WorldRect &clip, const Marks &marks, double k)
 {
-    QPolygonF pixels;
-    pixels.reserve(static_cast<int>(poly.vertices.size()));
-    for (const Point &v : poly.vertices) {
-        const QPointF p = view.toPixel(v);
-        if (!finite(p))
-            return;
-        pixels << p;
-    }
-    if (pixels.size() < 2)
+    if (poly.vertices.size() < 2)
         return;
+    // The surface: the polygon cut to the view (it fills the same inside the view).
+    QPolygonF pixels;
+    const std::vector<Point> inside = clipPolygon(poly.vertices, clip);
+    pixels.reserve(static_cast<int>(inside.size()));
+    for (const Point &v : inside)
+        pixels << view.toPixel(v);
     const Appearance &a = o.appearance;
     const QColor colour = objectColour(a);
-    // The surface is filled without antialiasing (much faster on large polygons); the antialiased
-    // outline drawn over its edge keeps the border smooth.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (a.fill == Fill::OwnColour) {
-        // The colour lightened towards white, opaque: it reads as the translucent tint of the
-        // border's colour and paints much faster than blending over a large surface.
-        constexpr double tint = 0.48;
-        const QColor fill(static_cast<int>(255 - tint * (255 - colour.red())),
-                          static_cast<int>(255 - tint * (255 - colour.green())),
-                          static_cast<int>(255 - tint * (255 - colour.blue())));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawPolygon(pixels);
-    } else if (a.fill == Fill::Background) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kBackground);
-        painter.drawPolygon(pixels);
+    if (pixels.size() >= 3) {
+        // The surface is filled without antialiasing (much faster on large polygons); the antialiased
+        // outline drawn over its edge keeps the border smooth.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (a.fill == Fill::OwnColour) {
+            // The colour lightened towards white, opaque: it reads as the translucent tint of the
+            // border's colour and paints much faster than blending over a large surface.
+            constexpr double tint = 0.48;
+            const QColor fill(static_cast<int>(255 - tint * (255 - colour.red())),
+                              static_cast<int>(255 - tint * (255 - colour.green())),
+                              static_cast<int>(255 - tint * (255 - colour.blue())));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawPolygon(pixels);
+        } else if (a.fill == Fill::Background) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kBackground);
+            painter.drawPolygon(pixels);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        if (a.hatching || a.hatchingInverse)
+            hatch(painter, pixels, colour, a.hatchingInverse, k);
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    if (a.hatching || a.hatchingInverse)
-        hatch(painter, pixels, colour, a.hatchingInverse, k);
-    painter.setPen(linePen(colour, a.dashed, 1.6 * k));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(pixels);
+    // The outline: each side cut to the view by itself, so the cut adds no side of its own.
+    Strokes strokes;
+    const std::size_t n = poly.vertices.size();
+    for (std::size_t i = 0; i < n; ++i)
+        addSegment(strokes, poly.vertices[i], poly.vertices[(i + 1) % n], view, clip);
+    stroke(painter, strokes, linePen(colour, a.dashed, 1.6 * k), marks);
 }
 
 QFont nameFont(const QRectF &area, double k)
@@ -346,16 +436,24 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
         drawAxes(painter, view, area, frame, k);
 
     const QRectF clipArea = area.adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
+    const WorldRect clip = worldRectOf(view, clipArea);
     const std::vector<Object> &objects = figure.objects();
+    Marks marks;
+    for (const Object &o : objects) {
+        const Point *p = std::get_if<Point>(&o.value);
+        if (p && drawable(o) && o.kind == Kind::Point && markRadius(o.appearance.mark) > 0)
+            marks.add(view.toPixel(*p));
+    }
+    marks.sort();
     // Surfaces and lines in definition order, so that a polygon filled with the background hides
     // what was drawn before it; then the points and their names above everything.
     for (const Object &o : objects) {
         if (!drawable(o) || o.kind == Kind::Point)
             continue;
         if (const Polygon *poly = std::get_if<Polygon>(&o.value))
-            drawPolygon(painter, o, *poly, view, k);
+            drawPolygon(painter, o, *poly, view, clip, marks, k);
         else if (o.kind == Kind::Segment || o.kind == Kind::Line || o.kind == Kind::Circle || o.kind == Kind::Arc)
-            drawLineLike(painter, o, view, clipArea, k);
+            drawLineLike(painter, o, view, clip, marks, k);
     }
 
     for (const Object &o : objects) {

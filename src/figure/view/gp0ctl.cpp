@@ -7,6 +7,7 @@
 #include "tool_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,6 +54,8 @@ void GP0Ctl::init()
     menuBar_->setFocusPolicy(Qt::NoFocus);
     rebuildMenus();
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    figure_accessibility::install();
+    objectsChanged();
 }
 
 void GP0Ctl::styleMenuBar()
@@ -106,12 +109,14 @@ void GP0Ctl::rebuildMenus()
 void GP0Ctl::ExecuteCommand(const QString &line)
 {
     figure_.executeCommand(line.toStdString());
+    objectsChanged();
     repaint();
 }
 
 void GP0Ctl::DefineObject(const QString &line)
 {
     figure_.defineObject(line.toStdString());
+    objectsChanged();
     update();
 }
 
@@ -125,6 +130,7 @@ int GP0Ctl::RunTest(const QString &line) { return figure_.runTest(line.toStdStri
 void GP0Ctl::SetFreeReal(double value, const QString &name)
 {
     figure_.setFreeReal(value, name.toStdString());
+    objectsChanged();
     repaint();
 }
 
@@ -247,6 +253,7 @@ void GP0Ctl::mousePressEvent(QMouseEvent *event)
     drag_.begin(o.name, {at.x - pointer.x, at.y - pointer.y});
     keyboardMove_ = false;
     selected_ = o.name;
+    access_.focus(selected_);
     setCursor(Qt::ClosedHandCursor);
     update();
 }
@@ -262,6 +269,7 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
     }
     if (drag_.active() && !keyboardMove_) {
         if (drag_.follow(figure_, view_.toWorld(event->position()))) {
+            objectsChanged();
             update();
             emit EventMobileBougeGP(16);
         }
@@ -300,9 +308,15 @@ void GP0Ctl::leaveEvent(QEvent *event)
 
 void GP0Ctl::endMove()
 {
-    if (drag_.end())
-        emit EventMobileBougeGP(0);
+    const std::string moved = drag_.name();
+    const bool byPointer = !keyboardMove_;
     keyboardMove_ = false;
+    if (drag_.end()) {
+        emit EventMobileBougeGP(0);
+        // the keyboard told each step; a drag tells its end, with what the form wrote meanwhile
+        if (byPointer)
+            access_.descriptionChanged(moved);
+    }
 }
 
 // --- Keyboard ------------------------------------------------------------------------------------
@@ -319,7 +333,7 @@ std::vector<std::string> GP0Ctl::tabPoints() const
     return names;
 }
 
-bool GP0Ctl::selectNext(bool forward)
+bool GP0Ctl::selectNext(bool forward, bool tell)
 {
     const std::vector<std::string> names = tabPoints();
     if (names.empty())
@@ -334,6 +348,8 @@ bool GP0Ctl::selectNext(bool forward)
             return false; // past the last point: on to the next control
         selected_ = names[static_cast<std::size_t>(next)];
     }
+    if (tell)
+        access_.focus(selected_);
     update();
     return true;
 }
@@ -343,6 +359,7 @@ bool GP0Ctl::focusNextPrevChild(bool next)
     if (hasFocus() && selectNext(next))
         return true;
     selected_.clear();
+    access_.focus({});
     update();
     return FigureControl::focusNextPrevChild(next);
 }
@@ -352,8 +369,17 @@ void GP0Ctl::focusInEvent(QFocusEvent *event)
     FigureControl::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         selected_.clear();
-        selectNext(event->reason() == Qt::TabFocusReason);
+        if (!selectNext(event->reason() == Qt::TabFocusReason, false))
+            access_.focus({});
     }
+    // Qt tells a screen reader that the component has the focus after this handler: the point
+    // chosen (or just built) is told afterwards, so that it is the one heard.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus())
+                access_.focus(access_.focusSerial() >= 0 ? access_.focusName() : selected_);
+        },
+        Qt::QueuedConnection);
     update();
 }
 
@@ -398,8 +424,10 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         keyboardMove_ = true;
     }
     if (drag_.nudge(figure_, {dx * step, dy * step})) {
+        objectsChanged();
         update();
         emit EventMobileBougeGP(16);
+        access_.descriptionChanged(selected_);
     }
 }
 
@@ -442,6 +470,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
                 selected_.clear();
             if (figure_.find(hovered_) < 0)
                 hovered_.clear();
+            objectsChanged();
             repaint();
         }
         return;
@@ -469,6 +498,17 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
             selected_.clear();
         if (figure_.find(hovered_) < 0)
             hovered_.clear();
+        objectsChanged();
+        const int index = figure_.find(built.toStdString());
+        if (id != ToolId::RenameObject && index >= 0) {
+            // the new object is heard once, by giving it the focus; a new free point is the one
+            // the arrows move
+            selected_ = figure_.isPupilMovable(index) && figure_.objects()[static_cast<std::size_t>(index)].kind == Kind::Point
+                            ? built.toStdString()
+                            : std::string();
+            access_.setOnceNote(built.toStdString(), figure_accessibility::builtNote(figure_, index));
+            access_.focus(built.toStdString());
+        }
         repaint();
     }
 }

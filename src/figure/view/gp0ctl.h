@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drag_controller.h"
+#include "figure_accessibility.h"
 #include "figure/figure.h"
 #include "figure_control.h"
 #include "tool_catalogue.h"
@@ -60,6 +61,8 @@ public:
     // Runs a tool of the component's menu as if chosen there; `click` is where the pupil clicked
     // (widget pixels) when it was chosen from the context menu.
     void runTool(ToolId id, std::optional<QPointF> click = std::nullopt);
+    // What a screen reader has been told of the figure's objects (figure_accessibility.h).
+    FigureAccessibility &accessibility() const { return access_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,7 +92,10 @@ private:
     void updateUndoEntry(QMenu *menu); // "Annuler" is offered only when there is something to undo
     // The points Tab goes through: drawn points the pupil may move, in definition order.
     std::vector<std::string> tabPoints() const;
-    bool selectNext(bool forward);
+    // Chooses the next point; `tell` gives it the accessible focus at once (else the caller does).
+    bool selectNext(bool forward, bool tell = true);
+    // The objects changed (a line, a construction, a move that made one undefined): tell it.
+    void objectsChanged() { access_.sync(); }
 
     pytha::figure::Figure figure_;
     QSize designSize_;
@@ -102,4 +108,5 @@ private:
     std::map<std::string, QString> pupilLines_; // the line of each object the tools built
     std::string selected_;
     std::string hovered_;
+    mutable FigureAccessibility access_{this};
 };

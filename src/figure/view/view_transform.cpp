@@ -39,12 +39,15 @@ QRectF designRectangle(const FrameSettings &frame, QSize designSize)
     return QRectF(xmin, frame.ymax - height, width, height);
 }
 
-std::optional<QRectF> drawnPointsBounds(const Figure &figure)
+std::optional<QRectF> drawnPointsBounds(const Figure &figure, const std::optional<QRectF> &within)
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool any = false;
     auto add = [&](const Point &p) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e6 || std::fabs(p.y) > 1e6)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
+        if (within && !(p.x >= within->left() && p.x <= within->right() && p.y >= within->top() &&
+                        p.y <= within->bottom())) // y of the rectangle is its bottom
             return;
         if (!any) {
             x0 = x1 = p.x;
@@ -83,7 +86,15 @@ std::optional<QRectF> drawnPointsBounds(const Figure &figure)
 ViewTransform fitFigure(const Figure &figure, QSize designSize, const QRectF &visible)
 {
     QRectF world = designRectangle(figure.frame(), designSize);
-    if (const auto points = drawnPointsBounds(figure)) {
+    if (!std::isfinite(world.width()) || !std::isfinite(world.height())) // a frame line too wide for a double
+        world = designRectangle(FrameSettings{}, designSize);
+    // A point farther than kFarPoints times the design rectangle's larger side from it would shrink
+    // the figure to a dot: it is left out of the fit (the painter draws what of its lines crosses
+    // the view). So the view is at most 2 kFarPoints + 1 times the design rectangle.
+    constexpr double kFarPoints = 10;
+    const double reach = kFarPoints * std::max(world.width(), world.height());
+    const QRectF within = world.adjusted(-reach, -reach, reach, reach);
+    if (const auto points = drawnPointsBounds(figure, within)) {
         const double left = std::min(world.left(), points->left());
         const double right = std::max(world.right(), points->right());
         const double bottom = std::min(world.top(), points->top()); // y of the rectangle is its bottom

@@ -32,10 +32,12 @@ struct ViewTransform {
 QRectF designRectangle(const pytha::figure::FrameSettings &frame, QSize designSize);
 
 // The bounding box (units) of the points the figure draws (defined and not hidden), of the corners
-// of its drawn polygons and of the ends of its drawn segments, even where those points are hidden;
-// nothing when there are none.
-std::optional<QRectF> drawnPointsBounds(const pytha::figure::Figure &figure);
+// of its drawn polygons and of the ends of its drawn segments, even where those points are hidden,
+// of those inside `within` when it is given (x, y = bottom-left, units); nothing when there are none.
+std::optional<QRectF> drawnPointsBounds(const pytha::figure::Figure &figure,
+                                        const std::optional<QRectF> &within = std::nullopt);
 
 // The view rule: the union of the design rectangle and drawnPointsBounds, fitted into `visible`
-// (pixels) with a small margin, one scale, centred.
+// (pixels) with a small margin, one scale, centred. Points far from the design rectangle (ten
+// times its larger side) are left out, so far points never shrink the figure to a dot.
 ViewTransform fitFigure(const pytha::figure::Figure &figure, QSize designSize, const QRectF &visible);

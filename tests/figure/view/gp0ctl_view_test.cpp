@@ -77,6 +77,11 @@ private slots:
     void namesAndMarks();
     void dashedLineHasGaps();
     void linesAreClippedToTheView();
+    void farObjectsAreCutToTheView_data();
+    void farObjectsAreCutToTheView();
+    void recentreLeavesFarPointsOut_data();
+    void recentreLeavesFarPointsOut();
+    void gridFarFromTheOrigin();
     void executeCommandRepaintsAtOnce();
     void setFreeRealRepaintsAtOnce();
     void objectValueNeverNaN();
@@ -375,6 +380,116 @@ void Gp0ctlViewTest::linesAreClippedToTheView()
         bottomInked = bottomInked || !isWhite(image.pixelColor(x, image.height() - 2));
     }
     QVERIFY(topInked && bottomInked);
+}
+
+// Objects that reach far beyond the view are drawn where they cross it. Far points are hidden, so
+// that only the lines, the circle or the surface can ink the probes.
+void Gp0ctlViewTest::farObjectsAreCutToTheView_data()
+{
+    QTest::addColumn<QByteArray>("objects");
+    QTest::addColumn<QList<QPointF>>("inked"); // units
+    QTest::addColumn<QList<QPointF>>("blank");
+    const QByteArray hideF = "   Objet dessinable F, particularités: non dessiné\r\n";
+    QTest::newRow("segment to a far point")
+        << "A point de coordonnées (0,0) dans le repère Roxy\r\nF point de coordonnées (10000000,0.5) dans le repère Roxy\r\n" +
+               hideF + "Segment [AF]\r\n"
+        << QList<QPointF>{{2, 0}, {4.5, 0}} << QList<QPointF>{{-2, 0}};
+    QTest::newRow("line through far points")
+        << "F point de coordonnées (10000000,0) dans le repère Roxy\r\nG point de coordonnées (10000000,1) dans le repère Roxy\r\n" +
+               hideF + "   Objet dessinable G, particularités: non dessiné\r\nd1 droite perpendiculaire à (FG) passant par F\r\n"
+        << QList<QPointF>{{-4.5, 0}, {0, 0}, {4.5, 0}} << QList<QPointF>{{0, 1}};
+    QTest::newRow("circle of radius 1e9 through the view")
+        << "F point de coordonnées (0,-1000000000) dans le repère Roxy\r\n" + hideF +
+               "c1 cercle de centre F et de rayon 1000000000 (unité Uoxy)\r\n"
+        << QList<QPointF>{{-4.5, 0}, {0, 0}, {4.5, 0}} << QList<QPointF>{{0, 1}, {0, -1}};
+    QTest::newRow("arc of a circle of radius 1e9, ends in the view")
+        << "F point de coordonnées (0,-1000000000) dans le repère Roxy\r\n" + hideF +
+               "E point de coordonnées (2,0) dans le repère Roxy\r\nB point de coordonnées (-2,0) dans le repère Roxy\r\n"
+               "   Objet dessinable E, particularités: non dessiné\r\n   Objet dessinable B, particularités: non dessiné\r\n"
+               "a1 arc d'origine E et d'extrémité B sur un cercle de centre F\r\n"
+        << QList<QPointF>{{-1.5, 0}, {0, 0}, {1.5, 0}} << QList<QPointF>{{-3, 0}, {3, 0}};
+    QTest::newRow("polygon with a far vertex, filled")
+        << "A point de coordonnées (-3,-3) dans le repère Roxy\r\nB point de coordonnées (3,-3) dans le repère Roxy\r\n"
+               "F point de coordonnées (0,100000000) dans le repère Roxy\r\n" + hideF +
+               "p1 polygone ABF\r\n   Objet dessinable p1, particularités: ciel, rempli avec la couleur du bord\r\n"
+        << QList<QPointF>{{0, 0}, {0, 4.5}, {-2.9, 4.5}} << QList<QPointF>{{-4, 0}, {4, 0}};
+}
+
+void Gp0ctlViewTest::farObjectsAreCutToTheView()
+{
+    QFETCH(QByteArray, objects);
+    QFETCH(QList<QPointF>, inked);
+    QFETCH(QList<QPointF>, blank);
+    const QList<QPointF> inkedProbes = inked, blankProbes = blank;
+    GP0Ctl f{smallFigure(objects)};
+    QCOMPARE(int(f.figure().diagnostics().size()), 0);
+    f.resize(400, 400);
+    const QImage image = render(f);
+    const double scale = f.view().scale;
+    QVERIFY2(scale > 30, qPrintable(QString::number(scale))); // the far points do not shrink the view
+    auto inkAround = [&](QPointF world) {
+        const QPoint at = f.view().toPixel({world.x(), world.y()}).toPoint();
+        return ::inked(image, QRect(at - QPoint(2, 2), QSize(5, 5)));
+    };
+    for (const QPointF &p : inkedProbes)
+        QVERIFY2(inkAround(p) > 0, qPrintable(QStringLiteral("(%1, %2) blank").arg(p.x()).arg(p.y())));
+    for (const QPointF &p : blankProbes)
+        QVERIFY2(inkAround(p) == 0, qPrintable(QStringLiteral("(%1, %2) inked").arg(p.x()).arg(p.y())));
+}
+
+// "Recentrer la figure" fits the figure's own points; a point far away (a construction gone far,
+// a coordinate near the largest double) is left out instead of shrinking everything to a dot.
+void Gp0ctlViewTest::recentreLeavesFarPointsOut_data()
+{
+    QTest::addColumn<QByteArray>("far");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("at 60 units: fitted") << QByteArray("60") << true;
+    QTest::newRow("at 5e5 units: left out") << QByteArray("500000") << false;
+    QTest::newRow("at 1e7 units: left out") << QByteArray("10000000") << false;
+    QTest::newRow("at 1e300 units: left out") << "1" + QByteArray(300, '0') << false;
+}
+
+void Gp0ctlViewTest::recentreLeavesFarPointsOut()
+{
+    QFETCH(QByteArray, far);
+    QFETCH(bool, fitted);
+    const QByteArray points = "A point de coordonnées (0,0) dans le repère Roxy\r\nB point de coordonnées (3,1) dans le repère Roxy\r\n";
+    GP0Ctl plain{smallFigure(points)};
+    GP0Ctl f{smallFigure(points + "F point de coordonnées (" + far + ",0.5) dans le repère Roxy\r\nSegment [AF]\r\n")};
+    QCOMPARE(int(f.figure().diagnostics().size()), 0);
+    for (GP0Ctl *w : {&plain, &f}) {
+        w->resize(400, 400);
+        w->show();
+        w->recentre();
+    }
+    const ViewTransform &view = f.view();
+    QVERIFY(std::isfinite(view.scale) && std::isfinite(view.offsetX) && std::isfinite(view.offsetY));
+    const QRectF visible(f.visibleArea());
+    QVERIFY(visible.contains(view.toPixel({0, 0})) && visible.contains(view.toPixel({3, 1})));
+    QCOMPARE(visible.contains(view.toPixel({far.toDouble(), 0.5})), fitted);
+    if (!fitted) {
+        QCOMPARE(view.scale, plain.view().scale);
+        QCOMPARE(view.offsetX, plain.view().offsetX);
+        // and the segment to the far point still crosses the view
+        const QImage image = render(f);
+        const QPoint right = view.toPixel({4.5, 0}).toPoint();
+        QVERIFY(inked(image, QRect(right - QPoint(2, 2), QSize(5, 5))) > 0);
+    }
+}
+
+// A frame line far from the origin, where one grid step is below a double's own step there: the
+// grid is drawn and the painting ends.
+void Gp0ctlViewTest::gridFarFromTheOrigin()
+{
+    GP0Ctl f{QByteArray("Figure GP0\r\nNuméro de version: 2\r\n\r\n"
+                        "Position de Roxy: Xmin: 100000000000000000, Xmax: 100000000000000100, Ymax: 5\r\n"
+                        "Objet dessinable Roxy, particularités: avec quadrillage, non dessiné\r\n\r\n"
+                        "Commentaire\r\n\r\nFin de la figure")};
+    QCOMPARE(int(f.figure().diagnostics().size()), 0);
+    QVERIFY(f.figure().frame().grid);
+    f.resize(400, 400);
+    const QImage image = render(f);
+    QVERIFY(inked(image, f.visibleArea()) > 400);
 }
 
 void Gp0ctlViewTest::executeCommandRepaintsAtOnce()

@@ -1,0 +1,85 @@
+// What a screen reader hears of the plane figure component: the component answers Qt's
+// accessibility for itself, with one child per object the pupil can see and point at (drawn,
+// defined, named, not an inner object, not listed as out of reach), in definition order, each with
+// a French name ("point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC"), a
+// description in the two-decimal display ("A : 2 ; 3", "longueur 4", "centre A, rayon 3") and its
+// place on the screen. The component tells it what changed: the children after a construction, an
+// "Annuler", a renaming or a run-time line; the focus when a point is chosen or built; the
+// description after each keyboard step and at the end of a drag.
+#pragma once
+
+#include "figure/figure.h"
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class GP0Ctl;
+
+namespace figure_accessibility {
+
+// Installs the factory that gives every GP0Ctl its interface (once per run; GP0Ctl calls it).
+void install();
+
+// The objects a screen reader is told about, as indices in definition order.
+std::vector<int> exposedObjects(const pytha::figure::Figure &figure);
+// "point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC", "arc a1".
+QString spokenName(const pytha::figure::Figure &figure, int index);
+// Where the object is or how big it is, in the two-decimal display: "A : 2 ; 3", "A : 1 ; 0, sur
+// (d1)", "longueur 4", "centre A, rayon 3", "passe par A et B", "sommets A, B, C".
+QString spokenPlace(const pytha::figure::Figure &figure, int index);
+// What is said once when the pupil has built the object: "Point C construit", "Droite d1 construite".
+QString builtNote(const pytha::figure::Figure &figure, int index);
+
+} // namespace figure_accessibility
+
+// The component's side of it: what has been told so far (the children a screen reader knows, the
+// child that has the accessible focus, a line to say once) and the events that tell what changed.
+class FigureAccessibility {
+public:
+    explicit FigureAccessibility(GP0Ctl *figure) : figure_(figure) {}
+    ~FigureAccessibility();
+    FigureAccessibility(const FigureAccessibility &) = delete;
+    FigureAccessibility &operator=(const FigureAccessibility &) = delete;
+
+    // The objects exposed now, by serial (the serial stays through a renaming or a redefinition).
+    std::vector<long> exposedSerials() const;
+    // The child interface of the object with `serial` (made and registered on first use).
+    QAccessibleInterface *child(long serial);
+
+    // Tells the screen reader which children came and went since the last call.
+    void sync();
+    // Gives the accessible focus to the object named `name` ("" takes it back) and says so.
+    void focus(const std::string &name);
+    // Tells that the description of `name` changed (a keyboard step, the end of a drag).
+    void descriptionChanged(const std::string &name);
+    // A line said once with the object's description on its next reading ("Point C construit"),
+    // until the next focus change or move.
+    void setOnceNote(const std::string &name, const QString &note);
+    QString onceNote(long serial) const { return serial == noteSerial_ ? note_ : QString(); }
+
+    long focusSerial() const { return focusSerial_; }
+
+    // Test seam: sees every event the figures send, whether a screen reader listens or not (Qt
+    // drops them when none does). nullptr removes it.
+    using EventSeam = std::function<void(QAccessibleEvent *)>;
+    static void setEventSeam(EventSeam seam);
+
+    std::string focusName() const; // "" when none
+    int indexOf(long serial) const; // -1 when the object is gone
+
+private:
+    void drop(long serial);
+
+    GP0Ctl *figure_;
+    std::map<long, QAccessible::Id> children_;
+    std::vector<long> told_; // the children last told, and their names then
+    std::vector<QString> toldNames_;
+    bool firstSync_ = true; // the children the figure starts with are not news
+    long focusSerial_ = -1;
+    long noteSerial_ = -1;
+    QString note_;
+};

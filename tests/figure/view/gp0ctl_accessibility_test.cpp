@@ -1,0 +1,315 @@
+// What a screen reader hears of the plane figure, read through Qt's accessibility as a screen
+// reader's bridge reads it: one child per object the pupil can see and reach, named and placed,
+// following the pupil's constructions, "Annuler", renaming and run-time lines; the point chosen
+// with Tab gets the focus, each arrow step and the end of a drag change its description, and a
+// construction is heard once by giving the new object the focus.
+#include "gp0ctl.h"
+#include "view_test_support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+
+#include <variant>
+
+using namespace pytha::figure;
+
+namespace {
+
+QAccessibleInterface *faceOf(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+// The figure's object children (its menu bar left out): name, and description when asked.
+QStringList childTexts(GP0Ctl &f, QAccessible::Text which = QAccessible::Name)
+{
+    QStringList out;
+    QAccessibleInterface *face = faceOf(&f);
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (child && child->role() == QAccessible::Graphic)
+            out << child->text(which);
+    }
+    return out;
+}
+
+// Whether an event heard so far matches `pattern`.
+bool heard(const char *pattern);
+
+QAccessibleInterface *childNamed(GP0Ctl &f, const QString &name)
+{
+    QAccessibleInterface *face = faceOf(&f);
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface *child = face->child(i); child && child->text(QAccessible::Name) == name)
+            return child;
+    return nullptr;
+}
+
+// Every accessibility event sent, as "<event> <name of its object>: <its description>".
+struct Heard {
+    static inline QStringList events;
+    static inline QList<QAccessible::Id> destroyed;
+    static void handler(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *face = event->accessibleInterface();
+        if (!face)
+            return;
+        QString kind;
+        switch (event->type()) {
+        case QAccessible::Focus: kind = QStringLiteral("focus"); break;
+        case QAccessible::DescriptionChanged: kind = QStringLiteral("description"); break;
+        case QAccessible::ObjectCreated: kind = QStringLiteral("created"); break;
+        case QAccessible::ObjectDestroyed: kind = QStringLiteral("destroyed"); break;
+        case QAccessible::NameChanged: kind = QStringLiteral("name"); break;
+        default: return;
+        }
+        if (face->role() != QAccessible::Graphic && event->type() != QAccessible::Focus)
+            return;
+        if (event->type() == QAccessible::ObjectDestroyed)
+            destroyed << QAccessible::uniqueId(face);
+        events << QStringLiteral("%1 %2: %3").arg(kind, face->text(QAccessible::Name), face->text(QAccessible::Description));
+    }
+};
+
+bool heard(const char *pattern) { return !Heard::events.filter(QRegularExpression(QLatin1String(pattern))).isEmpty(); }
+
+void perpendicularAtA(GP0Ctl &f)
+{
+    QVERIFY(useTool(f, "2-2-1-3", [](QDialog *d) {
+        choose(d, "choice1", "[AB]");
+        choose(d, "choice2", "A");
+        pressOk(d);
+    }));
+}
+
+void circleAt(GP0Ctl &f, const QString &centre, const QString &radius)
+{
+    QVERIFY(useTool(f, "2-2-4-1", [&](QDialog *d) {
+        choose(d, "choice1", centre);
+        type(d, "radius", radius);
+        pressOk(d);
+    }));
+}
+
+void meetingC(GP0Ctl &f)
+{
+    QVERIFY(useTool(f, "2-1-5-1", [](QDialog *d) {
+        choose(d, "choice1", "d1");
+        choose(d, "choice2", "c1");
+        type(d, "name", "C");
+        pressOk(d);
+    }));
+}
+
+const char *kTwoPoints = "Figure GP0\r\nNuméro de version: 2\r\n\r\n"
+                         "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\r\n"
+                         "Objet dessinable Roxy, particularités: rouge, non dessiné\r\n\r\n"
+                         "P point libre\r\n   Objet libre P, paramètres: 1, 1.5\r\n"
+                         "Q point libre\r\n   Objet libre Q, paramètres: -2, -1\r\n"
+                         "Segment [PQ]\r\n"
+                         "d droite passant par P et Q\r\n"
+                         "M point libre sur la droite d\r\n   Objet libre M, paramètres: 0\r\n"
+                         "H point libre\r\n   Objet libre H, paramètres: 3, 3\r\n"
+                         "   Objet dessinable H, particularités: non dessiné\r\n\r\n"
+                         "Commentaire\r\n\r\nFin de la figure";
+
+} // namespace
+
+class Gp0ctlAccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init()
+    {
+        Heard::events.clear();
+        Heard::destroyed.clear();
+    }
+    void childrenFollowTheConstructions();
+    void namesAndPlaces_data();
+    void namesAndPlaces();
+    void extentsOnTheScreen();
+    void keyboardMoveIsHeard();
+    void dragIsHeardAtItsEnd();
+    void constructionIsAnnounced();
+    void runTimeLinesShowAndHide();
+};
+
+void Gp0ctlAccessibilityTest::initTestCase()
+{
+    FigureAccessibility::setEventSeam(&Heard::handler);
+}
+
+// ex11: A, B and [AB]; the unit marks are out of reach. The pupil builds C; "Annuler" takes C away.
+void Gp0ctlAccessibilityTest::childrenFollowTheConstructions()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]"}));
+    QCOMPARE(childTexts(*f, QAccessible::Description), (QStringList{"A : 1 ; 0", "B : -3 ; 0", "longueur 4"}));
+    QCOMPARE(faceOf(f.get())->role(), QAccessible::Canvas);
+
+    perpendicularAtA(*f);
+    circleAt(*f, "A", "3");
+    meetingC(*f);
+    QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1", "point C"}));
+    const QStringList said = childTexts(*f, QAccessible::Description);
+    QCOMPARE(said[3], QString("perpendiculaire à [AB], passe par A"));
+    QCOMPARE(said[4], QString("centre A, rayon 3"));
+    QVERIFY2(said[5].endsWith("C : 1 ; 3, intersection de (d1) et du cercle c1")
+                 || said[5].endsWith("C : 1 ; -3, intersection de (d1) et du cercle c1"),
+             qPrintable(said[5]));
+    QVERIFY2(heard("^created point C"), qPrintable(Heard::events.join("\n")));
+
+    QAccessibleInterface *c = childNamed(*f, "point C");
+    QVERIFY(c);
+    const QAccessible::Id cId = QAccessible::uniqueId(c);
+    toolAction(*f, "1-1")->trigger(); // "Annuler"
+    QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1"}));
+    QVERIFY(Heard::destroyed.contains(cId));
+    QVERIFY(!QAccessible::accessibleInterface(cId)); // no interface left behind
+    // the same object answers through one interface, found back by its index
+    QAccessibleInterface *d1 = childNamed(*f, "droite d1");
+    QCOMPARE(faceOf(f.get())->indexOfChild(d1), 3);
+    QCOMPARE(d1->parent(), faceOf(f.get()));
+}
+
+void Gp0ctlAccessibilityTest::namesAndPlaces_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("pyth2 polygon") << "pyth2" << "polygone ABC" << "sommets A, B, C";
+    QTest::newRow("ex31 polygon") << "ex31" << "polygone ABC" << "sommets A, B, C";
+    QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB]" << "longueur 3";
+}
+
+void Gp0ctlAccessibilityTest::namesAndPlaces()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, name);
+    QFETCH(QString, place);
+    auto f = makeFigure(figure);
+    QAccessibleInterface *child = childNamed(*f, name);
+    QVERIFY2(child, qPrintable(childTexts(*f).join(" | ")));
+    QCOMPARE(child->text(QAccessible::Description), place);
+}
+
+void Gp0ctlAccessibilityTest::extentsOnTheScreen()
+{
+    auto f = makeFigure("ex11", QSize(1024, 768));
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QRect shown(f->mapToGlobal(QPoint(0, 0)), f->size());
+    QAccessibleInterface *a = childNamed(*f, "point A");
+    QAccessibleInterface *b = childNamed(*f, "point B");
+    QAccessibleInterface *ab = childNamed(*f, "segment [AB]");
+    QVERIFY(shown.contains(a->rect()));
+    QVERIFY(a->rect().center().x() > b->rect().center().x()); // A at 1, B at -3
+    QVERIFY(ab->rect().contains(a->rect().center()) && ab->rect().contains(b->rect().center()));
+    QCOMPARE(faceOf(f.get())->childAt(a->rect().center().x(), a->rect().center().y()), a);
+    QVERIFY(!a->state().offscreen);
+}
+
+// Tab chooses P (the focus goes to its child), an arrow moves it (its description changes with the
+// new place), Tab goes on to Q, then M, which says the line it lies on.
+void Gp0ctlAccessibilityTest::keyboardMoveIsHeard()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(childTexts(f), (QStringList{"point P", "point Q", "segment [PQ]", "droite d", "point M"}));
+    f.clearFocus(); // the focus comes from the control before the figure
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(Heard::events.contains("focus point P: P : 1 ; 1.5"), qPrintable(Heard::events.join("\n")));
+    QAccessibleInterface *p = childNamed(f, "point P");
+    QVERIFY(p->state().focused && p->state().movable);
+    QCOMPARE(faceOf(&f)->focusChild(), p);
+
+    Heard::events.clear();
+    QTest::keyClick(&f, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(Heard::events.size(), 1);
+    QVERIFY2(Heard::events[0].startsWith("description point P: P : 1."), qPrintable(Heard::events[0]));
+    QVERIFY(!Heard::events[0].startsWith("description point P: P : 1 ;"));
+
+    Heard::events.clear();
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(Heard::events.size(), 2);
+    QCOMPARE(Heard::events[0], QString("focus point Q: Q : -2 ; -1"));
+    QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-.0-9]+ ; [-.0-9]+, sur \\(d\\)$")),
+             qPrintable(Heard::events[1]));
+    QVERIFY(!p->state().focused);
+}
+
+// A drag is heard once, at its end, with the form's live report; not at each step.
+void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    int reports = 0;
+    f.setMoveReport([&] {
+        ++reports;
+        return QStringLiteral("PQ = 3");
+    });
+    const QPointF from = f.view().toPixel({-2, -1});
+    const QPointF to = f.view().toPixel({-3, -2});
+    Heard::events.clear();
+    QTest::mousePress(&f, Qt::LeftButton, {}, from.toPoint());
+    for (int k = 1; k <= 5; ++k)
+        QTest::mouseMove(&f, (from + (to - from) * k / 5).toPoint());
+    const QStringList duringTheDrag = Heard::events.filter("description");
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
+    QVERIFY(duringTheDrag.isEmpty());
+    const QStringList atTheEnd = Heard::events.filter("description");
+    QCOMPARE(atTheEnd.size(), 1);
+    QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(.0\\d)? ; -(1.9\\d|2). PQ = 3$")),
+             qPrintable(atTheEnd[0]));
+    QVERIFY(reports >= 1 && reports <= 3); // asked when heard, not at each step
+}
+
+// The pupil builds C: C's child gets the focus and is heard "Point C construit" once.
+void Gp0ctlAccessibilityTest::constructionIsAnnounced()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    // the dialog has closed: the window manager gives the figure's window back the focus
+    const auto backInTheWindow = [&] {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    };
+    perpendicularAtA(*f);
+    backInTheWindow();
+    QTRY_VERIFY2(Heard::events.contains("focus droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"),
+                 qPrintable(Heard::events.join("\n")));
+    circleAt(*f, "A", "3");
+    meetingC(*f);
+    backInTheWindow();
+    QTRY_VERIFY(Heard::events.filter(QRegularExpression("^focus point C: Point C construit. C : 1 ; -?3,")).size() >= 1);
+    QAccessibleInterface *c = childNamed(*f, "point C");
+    QTRY_VERIFY(c->state().focused);
+    // heard once: the next focus change forgets it
+    QTest::keyClick(f.get(), Qt::Key_Tab);
+    QVERIFY(!c->text(QAccessible::Description).contains("construit"));
+}
+
+void Gp0ctlAccessibilityTest::runTimeLinesShowAndHide()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    QVERIFY(!childNamed(f, "point H")); // drawn hidden
+    f.ExecuteCommand("Objet dessinable H, particularités: rouge");
+    QCOMPARE(childTexts(f).last(), QString("point H"));
+    const QAccessible::Id pId = QAccessible::uniqueId(childNamed(f, "point P"));
+    f.ExecuteCommand("Objet dessinable P, particularités: non dessiné");
+    QVERIFY(!childNamed(f, "point P"));
+    QVERIFY(Heard::destroyed.contains(pId));
+    f.ExecuteCommand("Objet dessinable P, particularités: vert");
+    QVERIFY(childNamed(f, "point P"));
+    QCOMPARE(childTexts(f).indexOf("point P"), 0); // back at its place in definition order
+}
+
+QTEST_MAIN(Gp0ctlAccessibilityTest)
+#include "gp0ctl_accessibility_test.moc"
