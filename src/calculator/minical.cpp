@@ -4,6 +4,7 @@
 #include "text/plain_number.h"
 
 #include "control_layout.h"
+#include "course_fonts.h"
 #include "screen_scale.h"
 #include "twips.h"
 
@@ -50,10 +51,7 @@ const QColor kBackground(200, 200, 200);
 
 QFont formFont(qreal pointSize)
 {
-    // Registered by the program with a substitute found on the machine.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
-    return font;
+    return courseFont(pointSize);
 }
 
 // The number boxes' font.

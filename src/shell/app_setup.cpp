@@ -15,10 +15,7 @@ void setUpApplication(QApplication &app)
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
 
-    QStringList substitutes;
-    for (const char *family : kSansSerifSubstitutes)
-        substitutes << QString::fromLatin1(family);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+    registerFontSubstitutes();
 
     registerShellForms();
 }

@@ -1,5 +1,6 @@
 #include "lesson_form.h"
 
+#include "course_fonts.h"
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
@@ -20,9 +21,7 @@ LessonForm::LessonForm(const QString &formName, const QString &caption, float fi
 
 QFont LessonForm::lessonFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.6);
-    return font;
+    return courseFont(9.6);
 }
 
 void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
@@ -67,7 +66,7 @@ void LessonForm::applyScale()
 {
     CourseForm::applyScale();
     // The figures keep their share of the screen; their marks, lines and letters follow the factor.
-    const double factor = layoutFactor();
+    const double factor = controls().factor();
     for (const Figure &figure : std::as_const(m_figures))
         figure.widget->setProperty("drawingScale", factor);
 }

@@ -146,7 +146,7 @@ void sommaire::load()
 // The menu bar's captions, magnified, still fit across the screen.
 bool sommaire::fitsAtFactor(double factor) const
 {
-    const double now = layoutFactor();
+    const double now = controls().factor();
     const int width = m_menuBar->sizeHint().width();
     return now > 0 && width * factor / now <= screenPixels().width();
 }
