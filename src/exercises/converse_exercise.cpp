@@ -182,7 +182,7 @@ ConverseExercise::ConverseExercise(const ConverseExerciseData &data, int set, QW
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
     screen_reader::describeButtonsByCaption(this);

@@ -353,7 +353,7 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);

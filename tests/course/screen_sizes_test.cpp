@@ -25,6 +25,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -143,6 +144,25 @@ FigureRects figuresOf(CourseForm *form)
 
 bool overlaps(const QRect &a, const QRect &b) { return a.intersects(b); }
 
+// With PYTHA_SCREEN_PICTURES set to a folder, each window is also kept as a picture, drawn by the
+// program itself: <folder>/<width>x<height>/<form>-<moment>.png (docs/screens holds them).
+void keepPicture(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PYTHA_SCREEN_PICTURES");
+    if (folder.isEmpty() || !window)
+        return;
+    letClosedWindowsGo();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QString sizeName = QStringLiteral("%1x%2").arg(qRound(screen.width() * ratio)).arg(qRound(screen.height() * ratio));
+    if (ratio != 1)
+        sizeName += QStringLiteral("-qt-scale-%1").arg(ratio);
+    QDir().mkpath(folder + QLatin1Char('/') + sizeName);
+    const QString file = folder + QLatin1Char('/') + sizeName + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!window->grab().save(file))
+        qWarning("could not write %s", qPrintable(file));
+}
+
 } // namespace
 
 class ScreenSizesTest : public QObject {
@@ -193,6 +213,7 @@ void ScreenSizesTest::everyWindowAtThisScreen()
     QPointer<CourseForm> guard(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     checkWindow(form, QStringLiteral("at load"));
+    keepPicture(form, form->formName() + QStringLiteral("-debut"));
     if (QTest::currentTestFailed())
         return;
     if (window.play) {
@@ -201,6 +222,7 @@ void ScreenSizesTest::everyWindowAtThisScreen()
             return;
         QVERIFY(last);
         checkWindow(last, QStringLiteral("at its last step"));
+        keepPicture(last, last->formName() + QStringLiteral("-fin"));
         guard = last;
     }
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -217,6 +239,12 @@ void ScreenSizesTest::calculatorAtThisScreen()
     QVERIFY(qAbs(calculator->width() - design.width() * factor()) <= 1.0 + factor() / 2);
     QVERIFY(qAbs(calculator->height() - design.height() * factor()) <= 1.0 + factor() / 2);
     checkControls(calculator, calculator->controls(), {}, QStringLiteral("open"));
+    calculator->Text1->setText(QStringLiteral("123456789"));
+    calculator->Command1->click();
+    calculator->Text1->setText(QStringLiteral("3"));
+    calculator->Command2->click();
+    checkControls(calculator, calculator->controls(), {}, QStringLiteral("with its results"));
+    keepPicture(calculator, QStringLiteral("minical"));
     // Its messages fit their line, its captions their buttons.
     for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})
         QVERIFY2(QFontMetricsF(calculator->Text4->font()).horizontalAdvance(message) + 4 <= calculator->Text4->width(),
