@@ -175,9 +175,19 @@ def last_focus(events):
 
 
 def focus_window(title):
-    wid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()[0]
-    xdotool("windowactivate", "--sync", wid)
-    pump(0.5)
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            subprocess.run(["xdotool", "windowfocus", found[0]], capture_output=True)
+            pump(0.5)
+            active = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+            if active == found[0]:
+                pump(0.3)
+                return
+        pump(0.5)
+    fail(f"la fenêtre « {title} » n'est pas sur l'écran")
 
 
 def open_from_menu(keys, title, step):
