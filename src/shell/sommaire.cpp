@@ -123,12 +123,9 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
     m_client->setPalette(black);
     layout->addWidget(m_client);
 
-    m_image = new QLabel(m_client);
+    m_image = new StretchedPicture(m_client);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setScaledContents(true);
-    const QPixmap picture(QStringLiteral(":/images/sommaire.jpg"));
-    if (!picture.isNull())
-        m_image->setPixmap(picture);
+    m_image->setPicture(QPixmap(QStringLiteral(":/images/sommaire.jpg")));
     m_image->move(0, 0);
 }
 
