@@ -19,9 +19,10 @@
 // contents; the program's peak memory after every form has been opened once is printed then.
 //
 // With --against, each run first starts the given yardstick program (tools' bare_window: a Qt
-// window with one button, titled "REFERENCE", painted when it shows three colours) in the same
-// way, then the course: the two are measured side by side, alternately, and the summary gives
-// both medians and the course's start-up time and peak memory as multiples of the yardstick's.
+// window with one button, titled "REFERENCE", painted when half of it shows its background
+// colour) in the same way, at its own size and then with --full-screen, then the course: they are
+// measured side by side, in turn, and the summary gives the medians and the course's start-up
+// time and peak memory as multiples of each yardstick's.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <climits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +83,9 @@ int ignoreErrors(Display *, XErrorEvent *) { return 0; } // a window may go away
 // Whether the window shows its content: the samples of a 64 x 64 grid over its area hold at
 // least `colours` different colours (eight for the picture of the table of contents; a lesson
 // window, grey and white with its controls, has fewer).
+// Whether the window shows its content: the samples of a 64 x 64 grid over its area hold at
+// least `wanted` different colours; or, when `wanted` is 0 (a plain window), half of them are one
+// colour that is neither black nor white (an unpainted window shows the root's black and white).
 bool painted(Display *display, Window window, std::size_t wanted = 8)
 {
     XWindowAttributes attributes;
@@ -88,16 +93,22 @@ bool painted(Display *display, Window window, std::size_t wanted = 8)
         return false;
     // Only the 64 rows of the grid are read, not the whole window: reading 8 MB of a full-screen
     // window at each look would delay the moment it is seen painted by the reading itself.
-    std::set<unsigned long> colours;
+    std::map<unsigned long, int> colours;
     for (int j = 1; j <= 64; ++j) {
         XImage *row = XGetImage(display, window, 0, attributes.height * j / 65, attributes.width, 1, AllPlanes, ZPixmap);
         if (!row)
             return false;
         for (int i = 1; i <= 64; ++i)
-            colours.insert(XGetPixel(row, attributes.width * i / 65, 0));
+            ++colours[XGetPixel(row, attributes.width * i / 65, 0)];
         XDestroyImage(row);
     }
-    return colours.size() >= wanted;
+    if (wanted > 0)
+        return colours.size() >= wanted;
+    const unsigned long white = WhitePixel(display, DefaultScreen(display)), black = BlackPixel(display, DefaultScreen(display));
+    for (const auto &[colour, count] : colours)
+        if (colour != white && colour != black && count >= 64 * 64 / 2)
+            return true;
+    return false;
 }
 
 
@@ -247,9 +258,10 @@ struct Target {
     std::size_t colours; // how many colours show it painted
 };
 constexpr Target kTableOfContents{"SOMMAIRE", 8};
-constexpr Target kYardstick{"REFERENCE", 3};
+constexpr Target kYardstick{"REFERENCE", 0};
 
-Run runOnce(Display *display, const char *program, const char *folder, bool tour, const Target &target = kTableOfContents)
+Run runOnce(Display *display, const char *program, const char *folder, bool tour, const Target &target = kTableOfContents,
+            const char *argument = nullptr)
 {
     Run run;
     const Window root = DefaultRootWindow(display);
@@ -263,7 +275,7 @@ Run runOnce(Display *display, const char *program, const char *folder, bool tour
     if (child == 0) {
         if (folder && chdir(folder) != 0)
             _exit(126);
-        execl(program, program, static_cast<char *>(nullptr));
+        execl(program, program, argument, static_cast<char *>(nullptr));
         _exit(127);
     }
 
@@ -348,19 +360,21 @@ int main(int argc, char **argv)
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
-    std::vector<double> times, peaks, yardTimes, yardPeaks;
+    std::vector<double> times, peaks;
+    std::vector<double> yardTimes[2], yardPeaks[2]; // the yardstick at its own size, then full screen
+    const char *yardArguments[2] = {nullptr, "--full-screen"};
     long worstPeak = 0;
     for (int i = 1; i <= runs; ++i) {
-        if (against[0]) {
-            const Run yard = runOnce(display, against, folder, false, kYardstick);
+        for (int k = 0; against[0] && k < 2; ++k) {
+            const Run yard = runOnce(display, against, folder, false, kYardstick, yardArguments[k]);
             if (yard.milliseconds < 0) {
                 std::fprintf(stderr, "run %d: the yardstick's window was not painted\n", i);
                 return 1;
             }
-            std::printf("run %d: yardstick painted after %.1f ms, peak memory %.1f MB\n", i, yard.milliseconds,
-                        yard.peakKb / 1024.0);
-            yardTimes.push_back(yard.milliseconds);
-            yardPeaks.push_back(yard.peakKb / 1024.0);
+            std::printf("run %d: yardstick%s painted after %.1f ms, peak memory %.1f MB\n", i,
+                        k ? " (full screen)" : "", yard.milliseconds, yard.peakKb / 1024.0);
+            yardTimes[k].push_back(yard.milliseconds);
+            yardPeaks[k].push_back(yard.peakKb / 1024.0);
         }
         const Run run = runOnce(display, program, folder, tour && i == runs);
         if (run.milliseconds < 0) {
@@ -379,11 +393,11 @@ int main(int argc, char **argv)
         peaks.push_back(run.peakKb / 1024.0);
         worstPeak = std::max(worstPeak, run.peakKb);
     }
-    if (against[0])
-        std::printf("yardstick: median %.1f ms, peak memory median %.1f MB over %d runs; the course: start-up "
-                    "%.2f x, peak memory %.2f x the yardstick's (medians)\n",
-                    median(yardTimes), median(yardPeaks), runs, median(times) / median(yardTimes),
-                    median(peaks) / median(yardPeaks));
+    for (int k = 0; against[0] && k < 2; ++k)
+        std::printf("yardstick%s: median %.1f ms, peak memory median %.1f MB over %d runs; the course: start-up "
+                    "%.2f x, peak memory %.2f x (medians)\n",
+                    k ? " (full screen)" : "", median(yardTimes[k]), median(yardPeaks[k]), runs,
+                    median(times) / median(yardTimes[k]), median(peaks) / median(yardPeaks[k]));
     std::sort(times.begin(), times.end());
     std::printf("startup: median %.1f ms, worst %.1f ms over %d runs; peak memory at most %.1f MB\n",
                 times[times.size() / 2], times.back(), runs, worstPeak / 1024.0);
