@@ -29,7 +29,10 @@ void ensureCourse()
         return;
     ready = true;
     if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen unless a platform is given (QT_QPA_PLATFORM=offscreen:configfile=... sets the
+        // screen's size, tests/course/screen-1920x1080.json for instance).
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "figure_bench";
         static char *argv[] = {name, nullptr};

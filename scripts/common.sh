@@ -13,7 +13,7 @@ fi
 # Debian packages the build, the tests and the program need.
 PYTHA_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev xvfb
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
@@ -24,7 +24,7 @@ PYTHA_PACKAGES=(
 PYTHA_PACKAGING_PACKAGES=(dpkg-dev file)
 PYTHA_PACKAGE_CHECK_PACKAGES=(
   lintian desktop-file-utils appstream
-  xvfb xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi
 )
 
 pytha_install_packages() {

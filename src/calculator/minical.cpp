@@ -4,6 +4,7 @@
 #include "text/plain_number.h"
 
 #include "control_layout.h"
+#include "course_fonts.h"
 #include "screen_scale.h"
 #include "twips.h"
 
@@ -50,10 +51,7 @@ const QColor kBackground(200, 200, 200);
 
 QFont formFont(qreal pointSize)
 {
-    // Registered by the program with a substitute found on the machine.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
-    return font;
+    return courseFont(pointSize);
 }
 
 // The number boxes' font.
@@ -73,7 +71,7 @@ QPushButton* button(QWidget* window, ControlLayout& layout, const char* name, co
 {
     auto* command = new QPushButton(caption, window);
     command->setObjectName(QLatin1String(name));
-    command->setAutoDefault(false);
+    command->setAutoDefault(true); // Return presses the focused button, as in a dialog (Space too)
     layout.place(command, place);
     return command;
 }
@@ -105,6 +103,11 @@ minical::minical()
     Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, kClientWidth - 12, 372});
     for (QLineEdit* box : {Text1, Text2, Text3})
         layout.setFont(box, formFont(kNumberPointSize));
+    // What a screen reader calls the boxes.
+    Text1->setAccessibleName(QStringLiteral("Nombre"));
+    Text2->setAccessibleName(QStringLiteral("Carr\u00e9"));
+    Text3->setAccessibleName(QStringLiteral("Racine carr\u00e9e"));
+    Text4->setAccessibleName(QStringLiteral("Message"));
 
     Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"),
                       TwipsRect{kNumberLeft, 120, kNumberWidth, 372});

@@ -1,5 +1,6 @@
 #include "exercise_form.h"
 
+#include "course_fonts.h"
 #include "figure_control.h"
 #include "figure_factory.h"
 #include "form_button.h"
@@ -19,9 +20,7 @@ ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, cons
 
 QFont ExerciseForm::dialogFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    return font;
+    return courseFont(8.25);
 }
 
 TextBox *ExerciseForm::text1(int index) const

@@ -4,14 +4,18 @@
 
 namespace pytha::figure {
 
+void evaluateOne(std::vector<Object> &objects, std::size_t index)
+{
+    Object &o = objects[index];
+    const ConstructionKind &kind = kindOf(o.definition.construction);
+    if (kind.evaluate)
+        kind.evaluate(Inputs(objects, o.definition), o);
+}
+
 void evaluateFrom(std::vector<Object> &objects, std::size_t from)
 {
-    for (std::size_t i = from; i < objects.size(); ++i) {
-        Object &o = objects[i];
-        const ConstructionKind &kind = kindOf(o.definition.construction);
-        if (kind.evaluate)
-            kind.evaluate(Inputs(objects, o.definition), o);
-    }
+    for (std::size_t i = from; i < objects.size(); ++i)
+        evaluateOne(objects, i);
 }
 
 } // namespace pytha::figure

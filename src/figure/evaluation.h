@@ -13,4 +13,7 @@ namespace pytha::figure {
 // change made at `from`). Allocates nothing, except when a polygon first becomes defined.
 void evaluateFrom(std::vector<Object> &objects, std::size_t from = 0);
 
+// Recomputes objects[index] alone, from its parents' current values.
+void evaluateOne(std::vector<Object> &objects, std::size_t index);
+
 } // namespace pytha::figure

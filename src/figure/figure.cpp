@@ -41,6 +41,7 @@ void Figure::load(std::string_view text)
     withheldOptions_.clear();
     diagnostics_.clear();
     movedName_.clear();
+    useObjects_ = 0;
     FigureText read = readFigureText(text);
     diagnostics_ = std::move(read.diagnostics);
     for (const NumberedStatement &s : read.statements)
@@ -68,7 +69,7 @@ int Figure::defineFrom(const ObjectSpec &spec, Origin origin, std::string &error
         origin = Origin::PupilTool;
     int index = -1;
     if (spec.use) {
-        index = instantiateUse(model_, constructions_, spec, origin, error);
+        index = instantiateUse(model_, constructions_, spec, origin, error, useObjects_);
     } else {
         const Resolver resolve = [this](std::string_view name) { return model_.find(name); };
         BuiltObject built = buildObject(model_, spec, resolve);

@@ -128,6 +128,7 @@ private:
     std::vector<std::string> withheldOptions_;
     std::vector<Diagnostic> diagnostics_;
     std::string movedName_;
+    std::size_t useObjects_ = 0; // objects that construction uses created since load
 };
 
 } // namespace pytha::figure

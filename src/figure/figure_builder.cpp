@@ -8,6 +8,7 @@
 #include "names.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace pytha::figure {
@@ -215,32 +216,104 @@ bool applyKeyStep(Object &object, double step, std::string &error)
 
 namespace {
 
-int instantiate(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
-                std::string &error, int depth);
+// How many objects a use of a construction places: one per object line of its block, except an input
+// given by the name of a number, and what each use inside it places. Remembered per construction and
+// per inputs given by number, so a text of blocks that each use the one below many times is counted in
+// a few steps, before anything is built. A block met again while it is being counted (a cycle) counts
+// nothing here: the depth limit refuses it.
+class UseCounter {
+public:
+    explicit UseCounter(const ConstructionTable &constructions) : constructions_(constructions) {}
 
-} // namespace
+    std::size_t count(const std::string &name, const std::vector<std::string> &words)
+    {
+        const auto found = constructions_.find(name);
+        if (found == constructions_.end())
+            return 0;
+        const ConstructionDef &def = found->second;
+        const auto arguments = matchUse(def, words);
+        if (!arguments)
+            return 0;
+        std::string key = name + "/";
+        for (const std::string &a : *arguments)
+            key.push_back(readFigureNumber(a) ? 'n' : 'o');
+        if (const auto it = counted_.find(key); it != counted_.end())
+            return it->second;
+        if (!active_.insert(key).second)
+            return 0;
+        std::size_t total = 0, input = 0;
+        for (const BodyLine &line : def.body) {
+            const auto *s = std::get_if<ObjectStatement>(&line.statement);
+            if (!s)
+                continue;
+            if (s->spec.use)
+                total += count(s->spec.constructionName, s->spec.useWords);
+            else if (s->spec.construction == Construction::GivenReal && input < key.size() - name.size() - 1)
+                total += key[name.size() + 1 + input++] == 'n';
+            else
+                total += 1;
+            total = std::min(total, kMaxUseObjects + 1); // no overflow on absurd texts
+        }
+        active_.erase(key);
+        counted_[key] = total;
+        return total;
+    }
 
-int instantiateUse(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
-                   std::string &error)
-{
-    FigureModel before = model; // a use that fails half-way changes nothing
-    const int result = instantiate(model, constructions, use, origin, error, 0);
-    if (result < 0)
-        model = std::move(before);
-    return result;
-}
+private:
+    const ConstructionTable &constructions_;
+    std::map<std::string, std::size_t, std::less<>> counted_;
+    std::set<std::string, std::less<>> active_;
+};
 
-namespace {
+// One use being placed, with everything nested in it.
+class UsePlacer {
+public:
+    UsePlacer(FigureModel &model, const ConstructionTable &constructions, Origin origin, std::size_t maxSize)
+        : model_(model), constructions_(constructions), origin_(origin), maxSize_(maxSize),
+          firstChanged_(model.objects().size())
+    {
+    }
 
-int instantiate(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
-                std::string &error, int depth)
+    // Places the use: its result named use.name, its inner objects "<prefix>/<inner name>"; its
+    // argument words name numbers through `argument` (the figure's names, or the enclosing block's).
+    // Returns the result's index, or -1 with `error`.
+    int place(const ObjectSpec &use, const std::string &prefix, const Resolver &argument, std::string &error,
+              int depth);
+
+    std::size_t firstChanged() const { return firstChanged_; }
+
+private:
+    int placeObject(Object object, std::string &error)
+    {
+        if (const int existing = model_.find(object.name); existing >= 0)
+            firstChanged_ = std::min(firstChanged_, static_cast<std::size_t>(existing));
+        else if (model_.objects().size() >= maxSize_) {
+            error = "construction uses would create more than " + std::to_string(kMaxUseObjects) +
+                    " objects in this figure";
+            return -1;
+        }
+        const int index = model_.place(std::move(object), error, false);
+        if (index >= 0)
+            firstChanged_ = std::min(firstChanged_, static_cast<std::size_t>(index));
+        return index;
+    }
+
+    FigureModel &model_;
+    const ConstructionTable &constructions_;
+    Origin origin_;
+    std::size_t maxSize_;
+    std::size_t firstChanged_;
+};
+
+int UsePlacer::place(const ObjectSpec &use, const std::string &prefix, const Resolver &argument, std::string &error,
+                     int depth)
 {
     if (depth > kMaxUseDepth) {
         error = "constructions used inside each other too deeply";
         return -1;
     }
-    const auto found = constructions.find(use.constructionName);
-    if (found == constructions.end()) {
+    const auto found = constructions_.find(use.constructionName);
+    if (found == constructions_.end()) {
         error = "unknown line form or construction: " + use.constructionName;
         return -1;
     }
@@ -259,9 +332,9 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             argumentNumbers[i] = *v;
             continue;
         }
-        const int index = model.find(word);
-        if (index < 0 || (model.objects()[static_cast<std::size_t>(index)].kind != Kind::Real &&
-                          model.objects()[static_cast<std::size_t>(index)].kind != Kind::Length)) {
+        const int index = argument(word);
+        if (index < 0 || (model_.objects()[static_cast<std::size_t>(index)].kind != Kind::Real &&
+                          model_.objects()[static_cast<std::size_t>(index)].kind != Kind::Length)) {
             error = quoted(word) + " is not a number or the name of a number";
             return -1;
         }
@@ -269,34 +342,36 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
     }
     std::map<std::string, std::string, std::less<>> innerNames; // inner name -> figure name
     auto figureName = [&](const std::string &inner) {
-        return inner == def.resultName ? use.name : use.name + "/" + inner;
+        return inner == def.resultName ? use.name : prefix + "/" + inner;
     };
-    auto resolve = [&](std::string_view name) -> int {
+    const Resolver resolve = [&](std::string_view name) -> int {
         if (const auto it = innerNames.find(name); it != innerNames.end())
-            return model.find(it->second);
-        return model.find(name);
+            return model_.find(it->second);
+        return model_.find(name);
     };
     std::set<std::string, std::less<>> created; // figure names of the objects this use placed
     int result = -1;
     std::size_t input = 0;
     for (const BodyLine &line : def.body) {
         if (const auto *s = std::get_if<ObjectStatement>(&line.statement)) {
-            if (!s->spec.use && s->spec.construction == Construction::GivenReal && input < def.inputs.size() && argumentObjects[input] >= 0) {
-                innerNames[s->spec.name] = model.objects()[static_cast<std::size_t>(argumentObjects[input])].name;
+            if (!s->spec.use && s->spec.construction == Construction::GivenReal && input < def.inputs.size() &&
+                argumentObjects[input] >= 0) {
+                innerNames[s->spec.name] = model_.objects()[static_cast<std::size_t>(argumentObjects[input])].name;
                 ++input;
                 continue;
             }
-            BuiltObject built;
             if (s->spec.use) {
+                // A use inside the block: its words may name the block's own inputs and objects. Its
+                // inner objects are named after it, also when it gives the block's result.
                 ObjectSpec inner = s->spec;
                 inner.name = figureName(s->spec.name);
                 std::string innerError;
-                const int index = instantiate(model, constructions, inner, origin, innerError, depth + 1);
+                const int index = place(inner, prefix + "/" + s->spec.name, resolve, innerError, depth + 1);
                 if (index < 0) {
                     error = "line " + std::to_string(line.line) + " of the construction: " + innerError;
                     return -1;
                 }
-                Object &nested = model.objects()[static_cast<std::size_t>(index)];
+                Object &nested = model_.objects()[static_cast<std::size_t>(index)];
                 if (s->spec.name == def.resultName) {
                     nested.construction = def.name;
                     result = index;
@@ -308,7 +383,7 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
                 created.insert(inner.name);
                 continue;
             }
-            built = buildObject(model, s->spec, resolve);
+            BuiltObject built = buildObject(model_, s->spec, resolve);
             if (!built.ok) {
                 error = "line " + std::to_string(line.line) + " of the construction: " + built.error;
                 return -1;
@@ -317,16 +392,16 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             if (o.definition.construction == Construction::GivenReal && input < def.inputs.size())
                 o.definition.constants[0] = argumentNumbers[input++];
             o.name = figureName(s->spec.name);
-            o.origin = origin;
+            o.origin = origin_;
             o.internal = s->spec.name != def.resultName;
             if (o.internal)
                 o.appearance.hidden = true;
             else
                 o.construction = def.name;
-            const int index = model.place(std::move(o), error);
+            const int index = placeObject(std::move(o), error);
             if (index < 0)
                 return -1;
-            innerNames[s->spec.name] = model.objects()[static_cast<std::size_t>(index)].name;
+            innerNames[s->spec.name] = model_.objects()[static_cast<std::size_t>(index)].name;
             created.insert(innerNames[s->spec.name]);
             if (s->spec.name == def.resultName)
                 result = index;
@@ -347,7 +422,7 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
             error = "line " + std::to_string(line.line) + " of the construction qualifies an unknown object";
             return -1;
         }
-        Object &o = model.objects()[static_cast<std::size_t>(target)];
+        Object &o = model_.objects()[static_cast<std::size_t>(target)];
         if (const auto *fp = std::get_if<FreeParametersStatement>(&line.statement)) {
             if (!applyFreeParameters(o, fp->values, error))
                 return -1;
@@ -364,10 +439,64 @@ int instantiate(FigureModel &model, const ConstructionTable &constructions, cons
         error = "the construction has no result";
         return -1;
     }
-    evaluateFrom(model.objects(), 0); // the free parameters were set after the first placement
     return result;
 }
 
+// Whether placing a use named `name` can only append objects: neither its result nor any inner
+// object ("name/...") exists yet.
+bool onlyAppends(const FigureModel &model, const std::string &name)
+{
+    if (model.find(name) >= 0)
+        return false;
+    const std::string prefix = name + "/";
+    for (const Object &o : model.objects())
+        if (o.name.compare(0, prefix.size(), prefix) == 0)
+            return false;
+    return true;
+}
+
 } // namespace
+
+int instantiateUse(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
+                   std::string &error, std::size_t &useObjects)
+{
+    // Look the construction up, and count what it would create, before anything is copied or built.
+    const auto found = constructions.find(use.constructionName);
+    if (found == constructions.end()) {
+        error = "unknown line form or construction: " + use.constructionName;
+        return -1;
+    }
+    if (!matchUse(found->second, use.useWords)) {
+        const ConstructionDef &def = found->second;
+        error = "the words do not fit the construction's form \"" + def.resultName + " " + def.name + " ...\"";
+        return -1;
+    }
+    const bool appends = onlyAppends(model, use.name);
+    if (appends && useObjects + UseCounter(constructions).count(use.constructionName, use.useWords) > kMaxUseObjects) {
+        error = "construction uses would create more than " + std::to_string(kMaxUseObjects) +
+                " objects in this figure";
+        return -1;
+    }
+    // A use that fails half-way changes nothing: what it appended goes; a use that redefines
+    // existing objects works on a copy kept aside.
+    std::optional<FigureModel> before;
+    if (!appends)
+        before = model;
+    const std::size_t size = model.objects().size();
+    UsePlacer placer(model, constructions, origin, size + (kMaxUseObjects - std::min(useObjects, kMaxUseObjects)));
+    const Resolver figureNames = [&](std::string_view name) { return model.find(name); };
+    const int result = placer.place(use, use.name, figureNames, error, 0);
+    if (result < 0) {
+        if (before)
+            model = std::move(*before);
+        else
+            model.truncate(size);
+        return -1;
+    }
+    useObjects += model.objects().size() - size;
+    // One evaluation for the whole use: its free parameters were set after the objects were placed.
+    evaluateFrom(model.objects(), placer.firstChanged());
+    return result;
+}
 
 } // namespace pytha::figure

@@ -36,8 +36,11 @@ bool applyKeyStep(Object &object, double step, std::string &error);
 using ConstructionTable = std::map<std::string, ConstructionDef, std::less<>>;
 
 // Adds (or redefines in place) the result of a use line and its inner objects, named "<result>/<inner>"
-// and marked internal. Returns the result's index, or -1 with `error`.
+// and marked internal. Returns the result's index, or -1 with `error` (the model unchanged). The
+// construction is looked up before anything is copied; the objects that uses create in one figure,
+// counted in `useObjects`, stay within kMaxUseObjects (beyond, the use is refused before it builds
+// anything); the whole use is evaluated once.
 int instantiateUse(FigureModel &model, const ConstructionTable &constructions, const ObjectSpec &use, Origin origin,
-                   std::string &error);
+                   std::string &error, std::size_t &useObjects);
 
 } // namespace pytha::figure

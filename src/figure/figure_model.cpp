@@ -94,10 +94,10 @@ std::vector<int> FigureModel::dependents(int index) const
     return result;
 }
 
-int FigureModel::place(Object object, std::string &error)
+int FigureModel::place(Object object, std::string &error, bool evaluate)
 {
     for (int p : object.definition.parents)
-        if (p >= static_cast<int>(objects_.size())) {
+        if (p < 0 || p >= static_cast<int>(objects_.size())) {
             error = "internal error: parent out of range";
             return -1;
         }
@@ -107,7 +107,8 @@ int FigureModel::place(Object object, std::string &error)
         objects_.push_back(std::move(object));
         const int index = static_cast<int>(objects_.size()) - 1;
         names_[objects_.back().name] = index;
-        evaluateFrom(objects_, static_cast<std::size_t>(index));
+        if (evaluate)
+            evaluateFrom(objects_, static_cast<std::size_t>(index));
         return index;
     }
     Object &old = objects_[static_cast<std::size_t>(existing)];
@@ -116,11 +117,12 @@ int FigureModel::place(Object object, std::string &error)
         return -1;
     }
     const std::vector<int> moving = dependents(existing);
+    std::vector<char> isMoving(objects_.size(), 0);
+    for (int m : moving)
+        isMoving[static_cast<std::size_t>(m)] = 1;
     int lastParent = -1;
     for (int p : object.definition.parents) {
-        if (p < 0)
-            continue;
-        if (std::find(moving.begin(), moving.end(), p) != moving.end()) {
+        if (isMoving[static_cast<std::size_t>(p)]) {
             error = p == existing ? quoted(old.name) + " cannot be defined from itself"
                                   : quoted(old.name) + " cannot be defined from an object built on it";
             return -1;
@@ -140,30 +142,62 @@ int FigureModel::place(Object object, std::string &error)
     object.forbidden = old.forbidden;
     old = std::move(object);
     int index = existing;
+    std::size_t first = static_cast<std::size_t>(existing), last = static_cast<std::size_t>(moving.back());
     if (lastParent > existing) {
         // The object and everything built on it go, in their order, right after the last object that
-        // any of them needs and that does not move with them.
-        std::vector<char> isMoving(objects_.size(), 0);
-        for (int m : moving)
-            isMoving[static_cast<std::size_t>(m)] = 1;
+        // any of them needs and that does not move with them. Only the objects from the redefined one
+        // to that last parent change places.
         for (int m : moving)
             for (int p : objects_[static_cast<std::size_t>(m)].definition.parents)
-                if (p >= 0 && !isMoving[static_cast<std::size_t>(p)])
+                if (!isMoving[static_cast<std::size_t>(p)])
                     lastParent = std::max(lastParent, p);
         std::vector<int> order;
-        order.reserve(objects_.size());
-        for (int i = 0; i < static_cast<int>(objects_.size()); ++i) {
-            if (isMoving[static_cast<std::size_t>(i)])
-                continue;
-            order.push_back(i);
-            if (i == lastParent)
-                order.insert(order.end(), moving.begin(), moving.end());
-        }
-        reorder(order);
-        index = static_cast<int>(std::find(order.begin(), order.end(), existing) - order.begin());
+        order.reserve(static_cast<std::size_t>(lastParent - existing + 1));
+        for (int i = existing; i <= lastParent; ++i)
+            if (!isMoving[static_cast<std::size_t>(i)])
+                order.push_back(i);
+        std::size_t inRange = 0;
+        for (int m : moving)
+            if (m <= lastParent) {
+                order.push_back(m);
+                ++inRange;
+            }
+        index = lastParent - static_cast<int>(inRange) + 1;
+        reorderRange(static_cast<std::size_t>(existing), order);
+        first = static_cast<std::size_t>(index);
+        last = std::max(last, static_cast<std::size_t>(lastParent));
     }
-    evaluateFrom(objects_, static_cast<std::size_t>(std::min(index, existing)));
+    // Only what is built on the redefined object changes value.
+    if (evaluate)
+        evaluateRange(first, last + 1);
     return index;
+}
+
+void FigureModel::evaluateRange(std::size_t from, std::size_t to)
+{
+    // The objects of [from, to) that depend on objects[from], in order; the others keep their values.
+    if (from >= objects_.size())
+        return;
+    to = std::min(to, objects_.size());
+    std::vector<char> changed(to - from, 0);
+    changed[0] = 1;
+    evaluateOne(objects_, from);
+    for (std::size_t i = from + 1; i < to; ++i) {
+        for (int p : objects_[i].definition.parents)
+            if (static_cast<std::size_t>(p) >= from && changed[static_cast<std::size_t>(p) - from]) {
+                changed[i - from] = 1;
+                evaluateOne(objects_, i);
+                break;
+            }
+    }
+}
+
+void FigureModel::truncate(std::size_t size)
+{
+    while (objects_.size() > size) {
+        names_.erase(objects_.back().name);
+        objects_.pop_back();
+    }
 }
 
 int FigureModel::removeWithDependents(int index)
@@ -204,12 +238,32 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
     for (int old : newOrder) {
         Object &o = objects_[static_cast<std::size_t>(old)];
         for (int &p : o.definition.parents)
-            if (p >= 0)
-                p = newIndex[static_cast<std::size_t>(p)];
+            p = newIndex[static_cast<std::size_t>(p)];
         reordered.push_back(std::move(o));
     }
     objects_ = std::move(reordered);
     rebuildNames();
+}
+
+void FigureModel::reorderRange(std::size_t begin, const std::vector<int> &newOrder)
+{
+    const std::size_t end = begin + newOrder.size();
+    std::vector<int> newIndex(newOrder.size(), -1);
+    for (std::size_t k = 0; k < newOrder.size(); ++k)
+        newIndex[static_cast<std::size_t>(newOrder[k]) - begin] = static_cast<int>(begin + k);
+    std::vector<Object> moved;
+    moved.reserve(newOrder.size());
+    for (int old : newOrder)
+        moved.push_back(std::move(objects_[static_cast<std::size_t>(old)]));
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        objects_[begin + k] = std::move(moved[k]);
+    // Parents inside the range get their new places, in the range and after it.
+    for (std::size_t i = begin; i < objects_.size(); ++i)
+        for (int &p : objects_[i].definition.parents)
+            if (static_cast<std::size_t>(p) >= begin && static_cast<std::size_t>(p) < end)
+                p = newIndex[static_cast<std::size_t>(p) - begin];
+    for (std::size_t i = begin; i < end; ++i)
+        names_[objects_[i].name] = static_cast<int>(i);
 }
 
 void FigureModel::rebuildNames()

@@ -27,7 +27,13 @@ public:
     // object), and moved with everything built on it after its new parents when it must; the same
     // definition again keeps the object's appearance and free parameters. Returns the
     // index, or -1 with `error` set (a component's own object, or a definition that would be a cycle).
-    int place(Object object, std::string &error);
+    // Recomputes what changed, unless `evaluate` is false (the caller evaluates once at the end).
+    // Work: linear in the objects after the redefined one, in small steps (indices); names and
+    // objects change only from the redefined object to its last new parent.
+    int place(Object object, std::string &error, bool evaluate = true);
+
+    // Removes the objects from `size` on (to undo what was just appended).
+    void truncate(std::size_t size);
 
     // Removes the object and every object built on it; returns how many were removed.
     int removeWithDependents(int index);
@@ -43,6 +49,10 @@ public:
 
 private:
     void reorder(const std::vector<int> &newOrder); // newOrder[k] = old index of the new k-th object
+    // The objects from `begin` to begin + newOrder.size() in a new order (newOrder: their old indices).
+    void reorderRange(std::size_t begin, const std::vector<int> &newOrder);
+    // Recomputes objects[from] and the objects of [from, to) built on it.
+    void evaluateRange(std::size_t from, std::size_t to);
     void rebuildNames();
 
     std::vector<Object> objects_;

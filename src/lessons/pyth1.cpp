@@ -31,14 +31,11 @@ const Column kColumns[6] = {
     {"Text6", 2760, 612, "AC²", QColor()},
 };
 
+// Every row on the same grid: a cell moved aside would slide under its neighbour, which would
+// hide the end of its value.
 TwipsRect cellPlace(int column, int row)
 {
-    TwipsRect place{kColumns[column].left, 720 + 360 * row, kColumns[column].width, 372};
-    if (column == 2 && row == 6) // Text3(6) stands a little to the right
-        place.left = 1200;
-    if (column == 1 && row == 6) // Text2(6) is as wide as the squares' cells
-        place.width = 612;
-    return place;
+    return TwipsRect{kColumns[column].left, 720 + 360 * row, kColumns[column].width, 372};
 }
 } // namespace
 

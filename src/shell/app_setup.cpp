@@ -2,6 +2,7 @@
 
 #include "apytha.h"
 #include "form_registry.h"
+#include "screen_reader.h"
 #include "sommaire.h"
 
 #include <QApplication>
@@ -14,11 +15,9 @@ void setUpApplication(QApplication &app)
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
+    screen_reader::installWindowRoles();
 
-    QStringList substitutes;
-    for (const char *family : kSansSerifSubstitutes)
-        substitutes << QString::fromLatin1(family);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+    registerFontSubstitutes();
 
     registerShellForms();
 }

@@ -5,9 +5,7 @@
 
 class QApplication;
 
-// The families, in order of preference, that stand for "MS Sans Serif" (both are installed with
-// the program's Debian packages; Liberation Sans has Arial's narrow widths, so texts fit their boxes).
-inline constexpr const char *kSansSerifSubstitutes[] = {"Liberation Sans", "DejaVu Sans"};
+#include "course_fonts.h"
 
 void setUpApplication(QApplication &app);
 

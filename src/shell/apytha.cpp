@@ -1,5 +1,6 @@
 #include "apytha.h"
 
+#include "course_fonts.h"
 #include "screen_scale.h"
 #include "twips.h"
 
@@ -41,9 +42,7 @@ apytha::apytha(QWidget *parent) : CourseForm(QStringLiteral("apytha"), parent)
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text1->document()->setDocumentMargin(1);
     // The text box's design font; at 7.5 points its nine lines fit the box, each on one row.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(7.5);
-    controls().setFont(m_text1, font);
+    controls().setFont(m_text1, courseFont(7.5));
     m_text1->setPlainText(text());
     // As wide as the client area leaves room for at the right (the design's 3732 twips broke
     // the third line in two).

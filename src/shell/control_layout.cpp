@@ -33,29 +33,34 @@ void ControlLayout::applyTo(const Entry &entry, double dpi, double scale) const
         control->setGeometry(twipsToPixels(*entry.design, dpi));
 }
 
+double ControlLayout::factor() const { return m_factor > 0 ? m_factor : layoutFactor(); }
+
+double ControlLayout::fontScale() const { return 96.0 * factor() / screenDpi(); }
+
 void ControlLayout::place(QWidget *control, const TwipsRect &design)
 {
     Entry &entry = entryFor(control);
     entry.design = design;
-    applyTo(entry, layoutDpi(), fontScale());
+    applyTo(entry, 96.0 * factor(), fontScale());
 }
 
 void ControlLayout::setFont(QWidget *control, const QFont &design)
 {
     Entry &entry = entryFor(control);
     entry.font = design;
-    applyTo(entry, layoutDpi(), fontScale());
+    applyTo(entry, 96.0 * factor(), fontScale());
 }
 
 void ControlLayout::setFixedWindowSize(const TwipsSize &design)
 {
     m_fixedSize = design;
-    m_window->setFixedSize(twipsToPixels(design, layoutDpi()));
+    m_window->setFixedSize(twipsToPixels(design, 96.0 * factor()));
 }
 
-void ControlLayout::apply()
+void ControlLayout::apply(double factor)
 {
-    const double dpi = layoutDpi();
+    m_factor = factor > 0 ? factor : layoutFactor();
+    const double dpi = 96.0 * m_factor;
     const double scale = fontScale();
     // The window's own font, the one its controls without a font of their own take (at factor 1
     // the window keeps the font it inherits).

@@ -27,8 +27,11 @@ public:
     // A window of a fixed size in twips (the About window, the calculator).
     void setFixedWindowSize(const TwipsSize &design);
 
-    // Lays every control out again at the current factor, with the window's font.
-    void apply();
+    // Lays every control out again at `factor` (by default the screen's, screen_scale.h), with
+    // the window's font; the controls placed later follow the same factor.
+    void apply(double factor = 0);
+    // The factor the window is laid out at.
+    double factor() const;
 
     // The union of the controls' rectangles (pixels) at `factor`, shown or not: what the window's
     // column of texts and buttons takes at that factor. Empty when there is no control.
@@ -56,9 +59,11 @@ private:
     };
     Entry &entryFor(QWidget *control);
     void applyTo(const Entry &entry, double dpi, double scale) const;
+    double fontScale() const;
 
     QWidget *m_window;
     QList<Entry> m_entries;
     std::optional<TwipsSize> m_fixedSize;
     std::optional<QFont> m_windowFont;
+    double m_factor = 0; // 0: the screen's factor, until the first apply()
 };

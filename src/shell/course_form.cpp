@@ -71,9 +71,19 @@ void CourseForm::setFormName(const QString &name)
     setObjectName(name);
 }
 
+double CourseForm::windowFactor() const
+{
+    const double zoomed = layoutFactor();
+    const double unzoomed = layoutFactorFor(screenDpi(), screenScale(), 1.0);
+    double factor = zoomed;
+    while (factor > unzoomed * 1.0001 && !fitsAtFactor(factor))
+        factor /= teacher_zoom::kStep;
+    return std::max(factor, std::min(unzoomed, zoomed));
+}
+
 void CourseForm::applyScale()
 {
-    m_controls.apply();
+    m_controls.apply(windowFactor());
 }
 
 bool CourseForm::fitsAtFactor(double factor) const

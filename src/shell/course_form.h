@@ -35,8 +35,12 @@ public:
     ControlLayout &controls() { return m_controls; }
     const ControlLayout &controls() const { return m_controls; }
 
-    // Lays the window out again at the current factor (after a zoom).
+    // Lays the window out again at its factor (after a zoom).
     virtual void applyScale();
+    // The factor the window is laid out at: the screen's factor with the teacher's zoom, as far as
+    // the window still fits at it (a window opened after a zoom that is too large for it is
+    // magnified as much as it can be, and never less than without zoom).
+    double windowFactor() const;
     // Whether the window still fits the screen at `factor`, the bound of the teacher's zoom: by
     // default its column of controls (or its fixed size) ends inside the screen.
     virtual bool fitsAtFactor(double factor) const;

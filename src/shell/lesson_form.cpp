@@ -1,12 +1,15 @@
 #include "lesson_form.h"
 
+#include "course_fonts.h"
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
 #include "screen_scale.h"
+#include "window_move_hint.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 LessonForm::LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
@@ -18,9 +21,7 @@ LessonForm::LessonForm(const QString &formName, const QString &caption, float fi
 
 QFont LessonForm::lessonFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.6);
-    return font;
+    return courseFont(9.6);
 }
 
 void LessonForm::addFigure(QWidget *figure, const TwipsRect &design)
@@ -65,7 +66,7 @@ void LessonForm::applyScale()
 {
     CourseForm::applyScale();
     // The figures keep their share of the screen; their marks, lines and letters follow the factor.
-    const double factor = layoutFactor();
+    const double factor = controls().factor();
     for (const Figure &figure : std::as_const(m_figures))
         figure.widget->setProperty("drawingScale", factor);
 }
@@ -99,8 +100,16 @@ void LessonForm::refaire(const QString &target)
     openForm(again);
 }
 
-// A form that cannot be moved: on X11 the window manager moves windows and a program cannot
-// forbid it, so when such a window is moved in its restored state it puts itself back at its
+// A form that cannot be moved tells the window manager so at each show (its Motif hints leave
+// out the move).
+void LessonForm::showEvent(QShowEvent *event)
+{
+    CourseForm::showEvent(event);
+    if (!m_movable)
+        forbidWindowMove(this);
+}
+
+// A form that cannot be moved, under a window manager that ignores the hint: when such a window is moved in its restored state it puts itself back at its
 // place once the move is done. If the window manager insists on another place (a panel, say),
 // that place is kept rather than fought over. Maximised windows are not moved by the window
 // manager in any case.

@@ -77,6 +77,7 @@ protected:
 
     void activate() override { onActivate(); }
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -125,6 +125,12 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
 
     m_image = new StretchedPicture(m_client);
     m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setAccessibleName(QStringLiteral("Une salle de classe"));
+    m_image->setAccessibleDescription(QStringLiteral(
+        "Au tableau noir : « Un petit cours pour le collège », un triangle ABC rectangle en A avec les carrés de "
+        "ses côtés, BC² = BA² + AC² et 5² = 4² + 3². À gauche, un buste de plâtre sur une colonne ; devant, un "
+        "bureau avec des livres, un tiroir et un globe. Le menu en haut de la fenêtre mène aux leçons et aux "
+        "exercices."));
     m_image->setPicture(QPixmap(QStringLiteral(":/images/sommaire.jpg")));
     m_image->move(0, 0);
 }
@@ -143,7 +149,7 @@ void sommaire::load()
 // The menu bar's captions, magnified, still fit across the screen.
 bool sommaire::fitsAtFactor(double factor) const
 {
-    const double now = layoutFactor();
+    const double now = controls().factor();
     const int width = m_menuBar->sizeHint().width();
     return now > 0 && width * factor / now <= screenPixels().width();
 }

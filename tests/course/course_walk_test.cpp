@@ -316,7 +316,7 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
     if (QTest::currentTestFailed())
         return;
     if (kPictured.contains(form))
-        keepPicture(last, form + "-fin");
+        keepPicture(last, (isExercise(form) ? "exercice-" : "lecon-") + form);
     QStringList said = item.messages;
     if (item.another) {
         // "UN AUTRE": the same window again, with other numbers, the table of contents behind
@@ -333,7 +333,7 @@ void CourseWalkTest::everyItemPlayedToItsLastStep()
             return;
         said += item.messages;
         if (form == "ex12")
-            keepPicture(last, "ex12-autre");
+            keepPicture(last, "exercice-ex12-autre");
     }
 
     // the messages, exactly as the lesson's text has them, with their title and placement

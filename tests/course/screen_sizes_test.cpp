@@ -25,6 +25,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -143,6 +144,25 @@ FigureRects figuresOf(CourseForm *form)
 
 bool overlaps(const QRect &a, const QRect &b) { return a.intersects(b); }
 
+// With PYTHA_SCREEN_PICTURES set to a folder, each window is also kept as a picture, drawn by the
+// program itself: <folder>/<width>x<height>/<form>-<moment>.png (docs/screens holds them).
+void keepPicture(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PYTHA_SCREEN_PICTURES");
+    if (folder.isEmpty() || !window)
+        return;
+    letClosedWindowsGo();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QString sizeName = QStringLiteral("%1x%2").arg(qRound(screen.width() * ratio)).arg(qRound(screen.height() * ratio));
+    if (ratio != 1)
+        sizeName += QStringLiteral("-qt-scale-%1").arg(ratio);
+    QDir().mkpath(folder + QLatin1Char('/') + sizeName);
+    const QString file = folder + QLatin1Char('/') + sizeName + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!window->grab().save(file))
+        qWarning("could not write %s", qPrintable(file));
+}
+
 } // namespace
 
 class ScreenSizesTest : public QObject {
@@ -153,6 +173,7 @@ private slots:
     void everyWindowAtThisScreen_data();
     void everyWindowAtThisScreen();
     void calculatorAtThisScreen();
+    void teacherZoom();
 
 private:
     void checkWindow(CourseForm *form, const QString &moment);
@@ -192,6 +213,7 @@ void ScreenSizesTest::everyWindowAtThisScreen()
     QPointer<CourseForm> guard(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     checkWindow(form, QStringLiteral("at load"));
+    keepPicture(form, form->formName() + QStringLiteral("-debut"));
     if (QTest::currentTestFailed())
         return;
     if (window.play) {
@@ -200,6 +222,7 @@ void ScreenSizesTest::everyWindowAtThisScreen()
             return;
         QVERIFY(last);
         checkWindow(last, QStringLiteral("at its last step"));
+        keepPicture(last, last->formName() + QStringLiteral("-fin"));
         guard = last;
     }
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -216,6 +239,12 @@ void ScreenSizesTest::calculatorAtThisScreen()
     QVERIFY(qAbs(calculator->width() - design.width() * factor()) <= 1.0 + factor() / 2);
     QVERIFY(qAbs(calculator->height() - design.height() * factor()) <= 1.0 + factor() / 2);
     checkControls(calculator, calculator->controls(), {}, QStringLiteral("open"));
+    calculator->Text1->setText(QStringLiteral("123456789"));
+    calculator->Command1->click();
+    calculator->Text1->setText(QStringLiteral("3"));
+    calculator->Command2->click();
+    checkControls(calculator, calculator->controls(), {}, QStringLiteral("with its results"));
+    keepPicture(calculator, QStringLiteral("minical"));
     // Its messages fit their line, its captions their buttons.
     for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})
         QVERIFY2(QFontMetricsF(calculator->Text4->font()).horizontalAdvance(message) + 4 <= calculator->Text4->width(),
@@ -226,6 +255,72 @@ void ScreenSizesTest::calculatorAtThisScreen()
     QVERIFY(calculator->geometry().center().x() > available.center().x());
     QVERIFY(calculator->geometry().center().y() > available.center().y());
     calculator->close();
+    letClosedWindowsGo();
+}
+
+// Ctrl + "+" multiplies the factor by 1.1 while the column reaches into the figure no further than
+// unzoomed and ends above the screen's bottom, Ctrl + "-" divides it down to 0.8, Ctrl + "0" goes
+// back; the open window follows at once, and so do the windows opened later.
+void ScreenSizesTest::teacherZoom()
+{
+    const double unzoomed = factor();
+    auto *form = qobject_cast<LessonForm *>(openForm(QStringLiteral("ex11")));
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto key = [form](Qt::Key k) { QTest::keyClick(form, k, Qt::ControlModifier); };
+    const QRect column = form->controls().controlsAt(unzoomed);
+    const int figureLeft = form->findChild<FigureControl *>()->x();
+    const int intoFigure = std::max(0, column.x() + column.width() - figureLeft);
+
+    int steps = 0;
+    for (; steps < 30; ++steps) {
+        const double before = factor();
+        key(Qt::Key_Plus);
+        if (factor() == before)
+            break;
+        QCOMPARE(factor(), before * 1.1);
+        checkControls(form, form->controls(), figuresOf(form), QStringLiteral("zoomed"));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(steps < 30);
+    qInfo("ex11: %d steps of zoom, up to factor %.3f", steps, factor());
+    // At the largest zoom the column is within its bounds; one more step would pass them.
+    const QRect largest = form->controls().controlsAt(factor());
+    QVERIFY(std::max(0, largest.x() + largest.width() - figureLeft) <= intoFigure);
+    QVERIFY(largest.bottom() < screenPixels().height());
+    const QRect beyond = form->controls().controlsAt(factor() * 1.1);
+    QVERIFY(std::max(0, beyond.x() + beyond.width() - figureLeft) > intoFigure ||
+            beyond.bottom() >= screenPixels().height());
+
+    // A window opened now is zoomed too.
+    if (steps > 0) {
+        CourseForm *other = openForm(QStringLiteral("pyth2"));
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        checkControls(other, other->controls(), figuresOf(other), QStringLiteral("opened zoomed"));
+        // As far as its own column allows: the zoom, or the largest step under it that fits.
+        const double otherFactor = other->controls().factor();
+        QVERIFY(otherFactor > unzoomed);
+        QVERIFY(otherFactor <= factor() * 1.0001);
+        QVERIFY(otherFactor * 1.1 > factor() * 1.0001 || !other->fitsAtFactor(otherFactor * 1.1));
+        other->close();
+        letClosedWindowsGo();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    key(Qt::Key_0);
+    QCOMPARE(factor(), unzoomed);
+    key(Qt::Key_Minus);
+    QCOMPARE(factor(), unzoomed / 1.1);
+    key(Qt::Key_Minus);
+    QCOMPARE(factor(), unzoomed / 1.21);
+    key(Qt::Key_Minus); // 0.75: below the bound
+    QCOMPARE(factor(), unzoomed / 1.21);
+    checkControls(form, form->controls(), figuresOf(form), QStringLiteral("zoomed out"));
+    key(Qt::Key_0);
+    QCOMPARE(factor(), unzoomed);
+    form->close();
     letClosedWindowsGo();
 }
 
@@ -249,8 +344,8 @@ void ScreenSizesTest::checkWindow(CourseForm *form, const QString &moment)
         QVERIFY(qAbs(QFontInfo(toc->menuBar()->font()).pointSizeF() - app.pointSizeF() * fontScale()) < 0.6);
     }
     if (form->formName() == QLatin1String("apytha")) {
-        QVERIFY2(qAbs(form->width() - 4932 * factor() / 15) <= 1.0, qPrintable(QString::number(form->width())));
-        QVERIFY2(qAbs(form->height() - 2196 * factor() / 15) <= 1.0, qPrintable(QString::number(form->height())));
+        QVERIFY2(qAbs(form->width() - 4932 * form->controls().factor() / 15) <= 1.0, qPrintable(QString::number(form->width())));
+        QVERIFY2(qAbs(form->height() - 2196 * form->controls().factor() / 15) <= 1.0, qPrintable(QString::number(form->height())));
     }
     checkControls(form, form->controls(), figures, form->objectName() + QLatin1Char(' ') + moment);
 }
@@ -258,7 +353,7 @@ void ScreenSizesTest::checkWindow(CourseForm *form, const QString &moment)
 void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout, const FigureRects &figures,
                                     const QString &moment)
 {
-    const double f = factor();
+    const double f = layout.factor();
     const QSize screen = screenPixels();
     const QList<ControlLayout::Placed> placed = layout.placed();
     for (int i = 0; i < placed.size(); ++i) {

@@ -22,6 +22,37 @@ QStringList row(pyth1 *form, int r)
 
 bool rowEmpty(pyth1 *form, int r) { return row(form, r).join(QString()).isEmpty(); }
 
+// The values of the table cut by their own box or hidden in part by a cell drawn over them: each cell's text, centred
+// in its box, must lie clear of every control stacked above it.
+QStringList coveredValues(pyth1 *form)
+{
+    QStringList covered;
+    const QObjectList stack = form->children(); // in stacking order, the last on top
+    for (int column = 0; column < 6; ++column) {
+        for (int r = 1; r <= 10; ++r) {
+            TextBox *box = form->Text[column][r];
+            if (box->text().isEmpty())
+                continue;
+            if (!box->textFits())
+                covered << box->objectName() + " \"" + box->text() + "\" cut";
+            const QFontMetricsF metrics(box->font());
+            const QString shown = box->text().trimmed();
+            const QRect viewport(box->viewport()->mapTo(form, QPoint(0, 0)), box->viewport()->size());
+            // The glyphs of one row from the top of the box, centred.
+            const QPointF origin(viewport.left() + (viewport.width() - metrics.horizontalAdvance(shown)) / 2,
+                                 viewport.top() + metrics.ascent());
+            const QRectF ink = metrics.tightBoundingRect(shown).translated(origin);
+            for (qsizetype above = stack.indexOf(box) + 1; above < stack.size(); ++above) {
+                auto *other = qobject_cast<QWidget *>(stack[above]);
+                if (other && other->isVisible() && QRectF(other->geometry()).intersects(ink))
+                    covered << QStringLiteral("%1 \"%2\" under %3").arg(box->objectName(), box->text(),
+                                                                      other->objectName());
+            }
+        }
+    }
+    return covered;
+}
+
 using pupil::buildRightA;
 using pupil::buildRightB;
 using pupil::buildRightC;
@@ -44,6 +75,7 @@ private slots:
     void wrongC();
     void perpendicularFromTheTwoPoints();
     void playedToTheEnd();
+    void wideValuesShowWhole();
     void calculsTwiceFillsOneRow();
     void oneRowForSeveralMoves();
     void undefinedLengthIsSkipped();
@@ -182,6 +214,9 @@ void Pyth1Test::playedToTheEnd()
         QVERIFY(std::fabs(BC * BC - BA * BA - AC * AC) < 1e-9);
     }
     QCOMPARE(form->values<pyth1::Values>().step, qint16(11));
+    // the whole table shows: no value is hidden under its neighbour
+    QCoreApplication::processEvents();
+    QCOMPARE(coveredValues(form).join(" | "), QString());
     // the button without caption does nothing until the next move
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(!form->Command1->isHidden());
@@ -210,6 +245,27 @@ static pyth1 *atFigure4()
     buildRightA(plane(form->GP0Ctl[2]));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     return form;
+}
+
+// Lengths of three digits in every row, row 6 (whose AC cell stands apart) included: each shows
+// whole, clear of the cells beside it.
+void Pyth1Test::wideValuesShowWhole()
+{
+    pyth1 *form = atFigure4();
+    GP0Ctl *f4 = plane(form->GP0Ctl[3]);
+    // C slides on the perpendicular to (AB) at A: AC is about 3.85 on either side of A.
+    const Point a = pointOf(f4, "A");
+    const Point b = pointOf(f4, "B");
+    const double ab = distance(a, b);
+    const Point across{-(b.y - a.y) / ab, (b.x - a.x) / ab};
+    for (int r = 5; r <= 10; ++r) {
+        const double t = (r % 2 ? 3.85 : -3.85) + (r - 5) * 0.01;
+        drag(f4, "C", {a.x + t * across.x, a.y + t * across.y});
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QVERIFY2(cell(form, 3, r).startsWith(" 3.8"), qPrintable(cell(form, 3, r)));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(coveredValues(form).join(" | "), QString());
 }
 
 void Pyth1Test::calculsTwiceFillsOneRow()

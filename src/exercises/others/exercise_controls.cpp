@@ -1,5 +1,6 @@
 #include "exercise_controls.h"
 
+#include "course_fonts.h"
 #include "lesson_form.h"
 #include "text/number_reading.h"
 
@@ -31,9 +32,7 @@ TextBox *addBlank(LessonForm *form, const QString &name, const TwipsRect &place,
 
 QFont narrowFont()
 {
-    QFont font = LessonForm::lessonFont();
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), font.family()});
-    return font;
+    return courseFont(LessonForm::lessonFont().pointSizeF(), FontWidth::Narrow);
 }
 
 bool isOneOf(const QString &typed, const QStringList &accepted)

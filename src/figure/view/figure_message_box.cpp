@@ -6,43 +6,70 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QVariant>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int kMargin = 12;
-}
 
+// The part of the figure that the pupil sees, in global coordinates: the figure is as tall as
+// the screen and partly hidden below its window.
+QRect visibleArea(const QWidget *figure)
+{
+    QRect area(figure->mapToGlobal(QPoint(0, 0)), figure->size());
+    if (const QWidget *win = figure->window()) {
+        const QRect client(win->mapToGlobal(QPoint(0, 0)), win->size());
+        area = area.intersected(client);
+    }
+    if (const QScreen *screen = figure->screen())
+        area = area.intersected(screen->availableGeometry());
+    return area;
+}
+} // namespace
+
+// Every size of the box follows the height of one row of its text, so a larger font gives a box
+// larger in proportion. The text keeps one row when the figure is wide enough for it; otherwise
+// it breaks at blanks to the figure's width. It is shown without the blanks that open or close
+// it, so every row starts at the same margin.
 FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const QString &title,
                                    const QString &text)
     : QDialog(figure ? figure->window() : nullptr,
               Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
-      figure_(figure), placement_(placementOf(spec))
+      figure_(figure), placement_(placementOf(spec)), text_(text)
 {
     setWindowTitle(title);
     setModal(true);
-    // The box is as large, and its text as large, as the figure's window is magnified.
-    const QVariant scale = figure ? figure->property("drawingScale") : QVariant();
-    const double k = scale.isValid() && scale.toDouble() > 0 ? scale.toDouble() : 1.0;
-    auto px = [k](int pixels) { return int(std::lround(pixels * k)); };
+    // The figure's font, magnified with its window: the box's sizes follow it.
     if (figure)
         setFont(figure->font());
 
-    label_ = new QLabel(text, this);
+    label_ = new QLabel(text.trimmed(), this);
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
-    label_->setMinimumWidth(px(220));
-    label_->setMaximumWidth(px(520));
     QFont f = label_->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
     label_->setFont(f);
+    const QFontMetrics metrics(f);
+    const int row = metrics.height();
+    const int sideMargin = row;
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
-    ok_->setMinimumWidth(px(90));
+    ok_->setMinimumWidth(row * 9 / 2);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // As wide as the text on one row, and no wider than the figure leaves room for.
+    int room = row * 26;
+    if (figure) {
+        const QRect area = visibleArea(figure);
+        const int across = area.isEmpty() ? figure->width() : area.width();
+        // The window frame takes a few pixels more on either side.
+        room = across - 2 * kMargin - 2 * sideMargin - row / 4;
+    }
+    room = std::max(room, row * 4);
+    const int oneRow = metrics.horizontalAdvance(label_->text()) + 1;
+    const int width = std::min(std::max(oneRow, row * 8), room);
+    label_->setWordWrap(oneRow > width);
+    label_->setFixedSize(width, label_->wordWrap() ? label_->heightForWidth(width) : row);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -50,8 +77,8 @@ FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const Q
     buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(20), px(16), px(20), px(14));
-    layout->setSpacing(px(14));
+    layout->setContentsMargins(sideMargin, row, sideMargin, row * 7 / 8);
+    layout->setSpacing(row * 3 / 4);
     layout->addWidget(label_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,22 +103,17 @@ QPoint FigureMessageBox::positionFor(Placement placement, const QRect &figureAre
     return {figureArea.left() + (figureArea.width() - boxSize.width()) / 2, top};
 }
 
-QString FigureMessageBox::text() const { return label_->text(); }
+QString FigureMessageBox::text() const { return text_; }
+
+QString FigureMessageBox::shownText() const { return label_->text(); }
 
 void FigureMessageBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!figure_)
         return;
-    // The figure is as tall as the screen and partly hidden below the window: place the box in
-    // the part of the figure that the pupil sees.
-    QRect area(figure_->mapToGlobal(QPoint(0, 0)), figure_->size());
-    if (QWidget *win = figure_->window()) {
-        const QRect client(win->mapToGlobal(QPoint(0, 0)), win->size());
-        area = area.intersected(client);
-    }
-    if (QScreen *screen = figure_->screen())
-        area = area.intersected(screen->availableGeometry());
+    // In the part of the figure that the pupil sees.
+    const QRect area = visibleArea(figure_);
     if (area.isEmpty())
         return;
     QPoint pos = positionFor(placement_, area, frameGeometry().size());

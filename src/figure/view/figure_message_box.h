@@ -1,5 +1,6 @@
 // The modal message box of a figure: a title, a text and one "OK" button, placed over the
-// figure at its top or its top right corner as the caller's placement words ask.
+// figure at its top or its top right corner as the caller's placement words ask, and sized to
+// its text within the figure.
 #pragma once
 
 #include <QDialog>
@@ -22,7 +23,11 @@ public:
     // part is `figureArea` (global) and a box of `boxSize`.
     static QPoint positionFor(Placement placement, const QRect &figureArea, const QSize &boxSize);
 
+    // The message as the caller gave it, and as the box shows it (without its opening and
+    // closing blanks).
     QString text() const;
+    QString shownText() const;
+    QLabel *label() const { return label_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,6 +35,7 @@ protected:
 private:
     QWidget *figure_;
     Placement placement_;
+    QString text_;
     QLabel *label_;
     QPushButton *ok_;
 };

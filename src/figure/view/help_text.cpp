@@ -22,6 +22,10 @@ QString figureHelpText()
     const QString mistakes = QStringLiteral(
         "Te tromper n'est pas grave : « Affichage », puis « Annuler la dernière construction » efface ta "
         "dernière construction. « Recentrer la figure » la remet au milieu.");
+    const QString size = QStringLiteral(
+        "Taille de la fenêtre (pour le professeur, au tableau ou au vidéoprojecteur) : Ctrl et « + » "
+        "agrandit les textes, les boutons et les lettres de la figure, Ctrl et « - » les réduit, Ctrl et « 0 » revient "
+        "à la taille de l'écran.");
     return moving + QStringLiteral("\n\n") + building + QStringLiteral("\n\n") + helpExactLengthSentence() +
-           QStringLiteral("\n\n") + mistakes;
+           QStringLiteral("\n\n") + mistakes + QStringLiteral("\n\n") + size;
 }

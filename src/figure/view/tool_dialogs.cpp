@@ -94,8 +94,8 @@ int ConstructionDialog::addLineChoice(const QString &label, const QStringList &l
             form_->addRow(rowLabel, box);
             return box;
         };
-        field.first = pointList(QStringLiteral("passant par le point :"), objectName + QStringLiteral("Point1"), 0);
-        field.second = pointList(QStringLiteral("et par le point :"), objectName + QStringLiteral("Point2"), 1);
+        field.first = pointList(QStringLiteral("Premier point de la droite :"), objectName + QStringLiteral("Point1"), 0);
+        field.second = pointList(QStringLiteral("Second point de la droite :"), objectName + QStringLiteral("Point2"), 1);
         QComboBox *line = field.line, *first = field.first, *second = field.second;
         auto showPoints = [this, line, first, second] {
             const bool shown = line->currentText() == twoPointsEntry();

@@ -23,6 +23,9 @@ private slots:
     void placement_data();
     void placement();
     void positions();
+    void boxFitsItsText_data();
+    void boxFitsItsText();
+    void sizesFollowTheFont();
     void hookSeesEveryMessage();
     void realBoxIsModalAndClosesOnOk();
     void defaultsNeverGiveNaN();
@@ -56,6 +59,82 @@ void FigureMessageTest::positions()
         FigureMessageBox::positionFor(FigureMessageBox::Placement::TopRight, figure, box);
     QCOMPARE(right.x() + box.width() - 1, figure.right() - 12);
     QCOMPARE(right.y(), top.y());
+}
+
+namespace {
+// A window of `width` x 600 with a figure over its right half, shown.
+struct FigureWindow {
+    QWidget window;
+    EmptyFigure *figure = new EmptyFigure;
+    explicit FigureWindow(int width)
+    {
+        window.resize(width, 600);
+        figure->setParent(&window);
+        figure->setGeometry(width / 2, 0, width / 2, 600);
+        window.show();
+    }
+};
+} // namespace
+
+// The box is as wide as its text on one row, within the figure; a text too long for the figure
+// breaks into rows that all start at the same margin, the opening blank not shown.
+void FigureMessageTest::boxFitsItsText_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("exercise at 800 x 600") << 800 << " Le triangle ABC n'est pas rectangle en A" << true;
+    QTest::newRow("short") << 800 << " Très bien" << true;
+    QTest::newRow("longest message") << 800 << "Ecrire la racine carrée arrondie au centième" << true;
+    QTest::newRow("narrow figure") << 400 << " Le triangle ABC n'est pas rectangle en A" << false;
+}
+
+void FigureMessageTest::boxFitsItsText()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(QString, text);
+    QFETCH(bool, oneRow);
+    FigureWindow w(windowWidth);
+    FigureMessageBox box(w.figure, QStringLiteral("OK,en haut,à droite"), QStringLiteral("TEST"), text);
+    box.adjustSize();
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.shownText(), text.trimmed());
+    const QLabel *label = box.label();
+    const QFontMetrics metrics(label->font());
+    const int rows = (label->height() + metrics.leading()) / metrics.lineSpacing();
+    QCOMPARE(rows == 1, oneRow);
+    if (oneRow)
+        QVERIFY(metrics.horizontalAdvance(box.shownText()) <= label->width());
+    else
+        QVERIFY(label->wordWrap());
+    // Every row of the text shows in the label.
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, box.shownText());
+    QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                            .arg(label->width()).arg(label->height())));
+    // The box stays inside the figure, margins included.
+    QVERIFY2(box.width() + 2 * 12 <= w.figure->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(box.width()).arg(w.figure->width())));
+}
+
+// Every size of the box follows its font: twice the font, about twice the box.
+void FigureMessageTest::sizesFollowTheFont()
+{
+    FigureWindow w(1600);
+    const QString text = QStringLiteral(" Compléter ou corriger");
+    const QFont normal = QApplication::font();
+    FigureMessageBox small(w.figure, QStringLiteral("OK,en haut"), QStringLiteral("TEST"), text);
+    small.adjustSize();
+    QFont doubled = normal;
+    doubled.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(doubled);
+    FigureMessageBox large(w.figure, QStringLiteral("OK,en haut"), QStringLiteral("TEST"), text);
+    large.adjustSize();
+    QApplication::setFont(normal);
+    const double across = double(large.width()) / small.width();
+    const double down = double(large.height()) / small.height();
+    QVERIFY2(across > 1.8 && across < 2.2, qPrintable(QString::number(across)));
+    QVERIFY2(down > 1.8 && down < 2.2, qPrintable(QString::number(down)));
 }
 
 void FigureMessageTest::hookSeesEveryMessage()

@@ -1,4 +1,4 @@
-// The exercises' text box: the greatest number of characters holds whatever way the text comes
+// The course's text box: the greatest number of characters holds whatever way the text comes
 // in (keys, "²", paste, input method), a one-line box stays one line, the text is kept exactly
 // as set, and a click is signalled on a read-only box.
 #include "text_box.h"
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +141,52 @@ private slots:
         QVERIFY(box.font().pointSizeF() >= TextBox::kSmallestPointSize);
         box.setText("AG");
         QCOMPARE(box.font().pointSizeF(), box.designFont().pointSizeF());
+    }
+
+    // On a larger screen the box's font is its design font magnified, whether the box fits its
+    // texts or keeps its font; the smallest fitted size is magnified too.
+    void fontFollowsTheScale_data()
+    {
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("fitted") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void fontFollowsTheScale()
+    {
+        QFETCH(bool, shrinks);
+        TextBox box("Text1(3)", TextBox::Lines::One);
+        box.setShrinksToFit(shrinks);
+        box.resize(qRound(120 * 1.8), qRound(20 * 1.8));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText("BC");
+        box.setFontScale(1.8);
+        QCOMPARE(box.font().pointSizeF(), box.designFont().pointSizeF() * 1.8);
+        QCOMPARE(box.designFont().pointSizeF(), 9.6);
+        box.setFontScale(1.0);
+        QCOMPARE(box.font().pointSizeF(), 9.6);
+    }
+
+    // A kept font, magnified, gives way by a few percent at most for a text that just fits its box
+    // at the design size (letters' widths do not grow exactly in proportion); a text that is cut
+    // at the design size stays cut rather than set small.
+    void keptFontGivesWayALittleWhenMagnified()
+    {
+        TextBox box("Text1(33)", TextBox::Lines::One);
+        box.setShrinksToFit(false);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText("5.12");
+        const qreal designWidth = QFontMetricsF(box.designFont()).horizontalAdvance("5.12");
+        const double scale = 2.4;
+        box.resize(qCeil(designWidth * scale * 0.97), 50);
+        box.setFontScale(scale);
+        QVERIFY(box.textFits());
+        QVERIFY(box.font().pointSizeF() < 9.6 * scale);
+        QVERIFY(box.font().pointSizeF() >= 9.6 * scale * TextBox::kLargestMagnifiedShrink);
+        box.setText("un texte bien trop long pour la case");
+        QCOMPARE(box.font().pointSizeF(), 9.6 * scale);
     }
 };
 

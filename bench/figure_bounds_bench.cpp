@@ -1,0 +1,86 @@
+// The engine's bounded work, timed: a text of nested construction blocks whose uses would create a
+// million objects (refused at the cap, the rest placed), 100,000 run-time lines that cannot be taken
+// on a figure of 10,000 objects, and 10,000 redefinitions that each move an object after its new
+// parents. The budgets: 1 s each, 2 s for the 100,000 lines. The results are checked by
+// tests/figure/tst_figure_bounds.
+#include "figure/figure.h"
+
+#include "../tests/figure/bounded_cases.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using pytha::figure::Figure;
+
+// Six levels, each block using the one below 10 times: x5 would place 311,111 objects.
+void nestedBlocks(benchmark::State &state)
+{
+    const std::string text = bounded_cases::nestedBlocks(6, 10, {4, 5, 3, 4, 4, 3, 3});
+    for (auto _ : state) {
+        Figure figure(text);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+void unreadableLines(benchmark::State &state)
+{
+    const std::string text = bounded_cases::manyPoints(10000);
+    const std::vector<std::string> lines = bounded_cases::unreadableLines(100000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            figure.executeCommand(line);
+        benchmark::DoNotOptimize(figure.diagnostics().data());
+    }
+}
+
+void movingRedefinitions(benchmark::State &state)
+{
+    const std::string text = bounded_cases::manyPoints(10001);
+    const std::vector<std::string> lines = bounded_cases::movingRedefinitions(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            figure.defineObject(line);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+// 10,000 objects defined first, each defined again on the last two of 10,000 points after them.
+void farMoves(benchmark::State &state)
+{
+    std::string text = "Figure GP0\r\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "Q" + std::to_string(i) + " point libre\r\n";
+    text += bounded_cases::manyPoints(10000).substr(10);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10000; ++i)
+        lines.push_back("Q" + std::to_string(i) + " milieu du segment [P9998P9999]");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            figure.defineObject(line);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Bounded/NestedBlocks", nestedBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Bounded/UnreadableLines", unreadableLines)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Bounded/MovingRedefinitions", movingRedefinitions)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    return true;
+}();
+
+} // namespace

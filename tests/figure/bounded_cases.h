@@ -1,0 +1,79 @@
+// Figure texts and run-time lines that ask the engine for much work, shared by the tests that check
+// their results (tst_figure_bounds) and the benchmarks that check their time (bench/figure_bounds_bench).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bounded_cases {
+
+// Blocks x0 ... x<levels - 1>: x0 places a circle (3 objects), each next block uses the one below
+// `uses` times, passing its own input on. Then one object line per name of `topUses`, each a use
+// "t<i> x<level> de 3".
+inline std::string nestedBlocks(int levels, int uses, const std::vector<int> &topUses)
+{
+    std::string t = "Figure GP0\r\nNuméro de version: 2\r\n"
+                    "Début de [x0]\r\na réel donné\r\nP point de coordonnées (1,2) dans le repère Roxy\r\n"
+                    "c cercle de centre P et de rayon a (unité Uoxy)\r\nDescription de l'interface\r\n"
+                    "c x0 de a\r\nAntécédent 1 (nombre réel):\r\nRésultat (cercle):\r\nFin de [x0]\r\n";
+    for (int k = 1; k < levels; ++k) {
+        const std::string name = "x" + std::to_string(k), below = "x" + std::to_string(k - 1);
+        t += "Début de [" + name + "]\r\na réel donné\r\n";
+        for (int u = 1; u <= uses; ++u)
+            t += "u" + std::to_string(u) + " " + below + " de a\r\n";
+        t += "Description de l'interface\r\nu" + std::to_string(uses) + " " + name +
+             " de a\r\nAntécédent 1 (nombre réel):\r\nRésultat (cercle):\r\nFin de [" + name + "]\r\n";
+    }
+    for (std::size_t i = 0; i < topUses.size(); ++i)
+        t += "t" + std::to_string(i) + " x" + std::to_string(topUses[i]) + " de 3\r\n";
+    return t + "Fin de la figure\r\n";
+}
+
+// The objects one use of x<level> places with `uses` uses per level, its input given by a number
+// (an object for it, "a") or passed on from the block above (no object).
+inline long nestedCount(int level, int uses, bool byNumber = true)
+{
+    return (byNumber ? 1 : 0) + (level == 0 ? 2 : uses * nestedCount(level - 1, uses, false));
+}
+
+// A figure of `points` free points P0, P1, ... (and the component's own objects).
+inline std::string manyPoints(int points)
+{
+    std::string t = "Figure GP0\r\nm point libre\r\n";
+    for (int i = 0; i < points; ++i) {
+        const std::string p = "P" + std::to_string(i);
+        t += p + " point libre\r\n   Objet libre " + p + ", paramètres: " + std::to_string(i) + ", " +
+             std::to_string(i % 7) + "\r\n";
+    }
+    return t + "Fin de la figure\r\n";
+}
+
+// Run-time lines that cannot be taken: uses of constructions the figure lacks, lines of no form,
+// definitions on unknown points; `count` of them.
+inline std::vector<std::string> unreadableLines(int count)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 3) {
+        case 0: lines.push_back("x" + n + " inconnue de " + n); break;
+        case 1: lines.push_back(n + " point libre"); break;
+        default: lines.push_back("q" + n + " milieu du segment [ZZ" + n + "]"); break;
+        }
+    }
+    return lines;
+}
+
+// Redefinitions of m (defined first, see manyPoints) that each move it after its new parents:
+// "m milieu du segment [P<i>P<i+1>]" for i = 0 ... count - 1.
+inline std::vector<std::string> movingRedefinitions(int count)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back("m milieu du segment [P" + std::to_string(i) + "P" + std::to_string(i + 1) + "]");
+    return lines;
+}
+
+} // namespace bounded_cases

@@ -1,0 +1,126 @@
+// Tests of the engine's bounded work: what it answers to texts and lines that ask for much (nested
+// construction blocks up to the cap on the objects of uses, many lines that cannot be taken, many
+// redefinitions that move an object). Their time is checked by bench/figure_bounds_bench, not here.
+#include "bounded_cases.h"
+#include "figure_test_helpers.h"
+
+using namespace figure_test;
+
+namespace {
+
+bool hasDiagnostic(const Figure &f, const std::string &text, const std::string &reason)
+{
+    for (const Diagnostic &d : f.diagnostics())
+        if (d.text == text && d.reason.find(reason) != std::string::npos)
+            return true;
+    return false;
+}
+
+long usePlaced(const Figure &f)
+{
+    long count = 0;
+    for (const Object &o : f.objects())
+        count += o.origin == Origin::FigureText && (o.internal || !o.construction.empty());
+    return count;
+}
+
+} // namespace
+
+class TestFigureBounds : public QObject {
+    Q_OBJECT
+private slots:
+    // Uses up to the cap are placed; the use that would go beyond is refused before it builds
+    // anything, with a diagnostic; the uses after it that fit are still placed.
+    void usesCappedInAll()
+    {
+        using bounded_cases::nestedCount;
+        // x4 places 20,001 objects, x5 200,001, x3 2,001: t1 and t5 would go beyond 100,000.
+        const Figure f(bounded_cases::nestedBlocks(6, 10, {4, 5, 4, 4, 4, 4, 3}));
+        QCOMPARE(nestedCount(4, 10), 20001L);
+        for (int i : {0, 2, 3, 4, 6})
+            QVERIFY2(f.find("t" + std::to_string(i)) >= 0, qPrintable(QString::number(i)));
+        QVERIFY(f.find("t1") < 0);
+        QVERIFY(f.find("t5") < 0);
+        QVERIFY(f.find("t5/u1") < 0);
+        QCOMPARE(usePlaced(f), 4 * nestedCount(4, 10) + nestedCount(3, 10));
+        QVERIFY(usePlaced(f) <= long(kMaxUseObjects));
+        QVERIFY(hasDiagnostic(f, "t1 x5 de 3", "more than 100000 objects"));
+        QVERIFY(hasDiagnostic(f, "t5 x4 de 3", "more than 100000 objects"));
+        QCOMPARE(f.diagnostics().size(), std::size_t(2));
+        // The results are computed: circles of centre (1, 2) and radius 3.
+        const Circle &c = std::get<Circle>(objectNamed(f, "t6")->value);
+        QCOMPARE(c.radius, 3.0);
+        QCOMPARE(c.centre.x, 1.0);
+        QVERIFY(inDependencyOrder(f));
+    }
+
+    // A use inside a block passes the block's own input on; the value follows the outer argument,
+    // a number or the name of a real.
+    void innerUsePassesTheBlocksInput()
+    {
+        Figure f(bounded_cases::nestedBlocks(3, 2, {2}));
+        QVERIFY(f.diagnostics().empty());
+        QCOMPARE(std::get<Circle>(objectNamed(f, "t0")->value).radius, 3.0);
+        QVERIFY(f.defineObject("k réel libre"));
+        QVERIFY(f.setFreeReal(2.5, "k"));
+        QVERIFY(f.defineObject("s x2 de k"));
+        QCOMPARE(std::get<Circle>(objectNamed(f, "s")->value).radius, 2.5);
+        QVERIFY(f.setFreeReal(4, "k"));
+        QCOMPARE(std::get<Circle>(objectNamed(f, "s")->value).radius, 4.0);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "s/u1/u1")->value).radius, 4.0);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "s/u2/u1")->value).radius, 4.0);
+        // t0, a use of x2 by a number: its input, and twice x1 (each twice x0: P and c); s the same
+        // without its input. Each inner object has a name of its own.
+        QCOMPARE(usePlaced(f), 1 + 2 * 4L);
+        long ofS = 0;
+        for (const Object &o : f.objects())
+            ofS += o.name == "s" || o.name.rfind("s/", 0) == 0;
+        QCOMPARE(ofS, 2 * 4L);
+        // Defined again at each activation: the same objects, nothing more created.
+        QVERIFY(f.defineObject("s x2 de 1.5"));
+        const std::size_t count = f.objects().size();
+        QVERIFY(f.defineObject("s x2 de 1.5"));
+        QCOMPARE(f.objects().size(), count);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "s")->value).radius, 1.5);
+        // A use that fails half-way changes nothing.
+        QVERIFY(!f.defineObject("s2 x2 de n"));
+        QCOMPARE(f.objects().size(), count);
+    }
+
+    // Lines that cannot be taken change nothing, however many, and the diagnostics kept stay bounded.
+    void manyLinesThatCannotBeTaken()
+    {
+        Figure f(bounded_cases::manyPoints(2000));
+        QVERIFY(f.diagnostics().empty());
+        const std::size_t count = f.objects().size();
+        const auto lines = bounded_cases::unreadableLines(3000);
+        for (const std::string &line : lines)
+            f.executeCommand(line);
+        QCOMPARE(f.objects().size(), count);
+        QVERIFY(f.diagnostics().size() <= kMaxDiagnostics);
+        QCOMPARE(f.diagnostics().back().text, lines.back());
+        QVERIFY(hasDiagnostic(f, "x2997 inconnue de 2997", "unknown line form or construction"));
+    }
+
+    // Each redefinition moves m after its new parents; the order stays a dependency order and what
+    // is built on m follows.
+    void manyRedefinitionsThatMove()
+    {
+        Figure f(bounded_cases::manyPoints(1001));
+        QVERIFY(f.defineObject("n milieu du segment [mP0]"));
+        const auto lines = bounded_cases::movingRedefinitions(1000);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QVERIFY(f.defineObject(lines[i]));
+            QVERIFY(f.find("m") > f.find("P" + std::to_string(i + 1)));
+        }
+        QVERIFY(inDependencyOrder(f));
+        QVERIFY(near(pointOf(f, "m"), {999.5, (999 % 7 + 1000 % 7) / 2.0}, 1e-12));
+        QVERIFY(near(pointOf(f, "n"), {999.5 / 2, (999 % 7 + 1000 % 7) / 4.0}, 1e-12));
+        QVERIFY(f.find("n") > f.find("m"));
+        for (std::size_t i = 0; i < f.objects().size(); ++i)
+            QCOMPARE(f.find(f.objects()[i].name), int(i));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFigureBounds)
+#include "tst_figure_bounds.moc"
