@@ -31,6 +31,14 @@ void describeFigure(QWidget *figure, const QString &name)
                             "point choisi, F10 ou la touche menu ouvre les outils de construction."));
 }
 
+void describeSpaceFigure(QWidget *figure, const QString &name)
+{
+    describe(figure, name,
+             QStringLiteral("Figure dans l'espace. Les flèches la font tourner : gauche et droite autour de l'axe oz, "
+                            "haut et bas autour de l'horizontale ; les touches des chiffres montrent ses vues, F10 ou la "
+                            "touche menu ouvre son menu."));
+}
+
 namespace {
 bool isFigure(const QWidget *w)
 {
