@@ -530,7 +530,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         d.setFinalCheck([&] {
             const QString x = d.choice(0), y = d.choice(1);
             if (x == y)
-                return QStringLiteral("Choisis deux points différents.");
+                return QStringLiteral("Tu as choisi deux fois le même point : choisis deux points différents.");
             QString line;
             switch (id) {
             case ToolId::Midpoint: line = d.name() + QStringLiteral(" milieu du segment [") + x + y + QLatin1Char(']'); break;
@@ -539,7 +539,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             case ToolId::CircleCentrePoint: line = d.name() + QStringLiteral(" cercle de centre ") + x + QStringLiteral(" passant par ") + y; break;
             default:
                 if (figure.find((QLatin1Char('[') + x + y + QLatin1Char(']')).toStdString()) >= 0)
-                    return QStringLiteral("Le segment [%1%2] existe déjà.").arg(x, y);
+                    return QStringLiteral("Le segment [%1%2] est déjà tracé.").arg(x, y);
                 line = QStringLiteral("Segment [") + x + y + QLatin1Char(']');
                 break;
             }
@@ -551,7 +551,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     }
     case ToolId::LineIntersection: {
         if (lines.size() + (points.size() >= 2 ? 2 : 0) < 2)
-            return refuse(QStringLiteral("construire deux droites (ou segments), ou des points par lesquels elles passent"));
+            return refuse(QStringLiteral("construire deux droites, deux segments ou deux points"));
         ConstructionDialog d(title, QString(), parent);
         const QString pre = clicked(c, isLine);
         const int first = d.addLineChoice(QStringLiteral("Première droite :"), lines, points,
@@ -562,7 +562,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         d.setFinalCheck([&] {
             const QString l1 = d.lineChoice(first), l2 = d.lineChoice(second);
             if (l1 == l2)
-                return QStringLiteral("Choisis deux droites différentes.");
+                return QStringLiteral("Tu as choisi deux fois la même droite : choisis deux droites différentes.");
             built = define(figure, c.lines, d.name() + QStringLiteral(" point d'intersection des droites ") + l1 +
                                                 QStringLiteral(" et ") + l2);
             return built.index < 0 ? impossible() : QString();
