@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +155,24 @@ std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString 
 }
 
 namespace {
+// The figure's message box: an alert, whose description is its message, so that it is said whole
+// as soon as it opens.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            QStringList said;
+            for (const QLabel *label : widget()->findChildren<QLabel *>())
+                if (!label->text().trimmed().isEmpty())
+                    said << label->text().simplified();
+            return said.join(QLatin1Char(' '));
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *windowRoles(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -164,7 +183,7 @@ QAccessibleInterface *windowRoles(const QString &className, QObject *object)
     if (className == QLatin1String("CourseForm") || className == QLatin1String("minical"))
         return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("FigureMessageBox"))
-        return new QAccessibleWidget(w, QAccessible::AlertMessage);
+        return new AlertAccessible(w);
     return nullptr;
 }
 } // namespace
