@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +30,14 @@ void describeFigure(QWidget *figure, const QString &name)
     describe(figure, name,
              QStringLiteral("Figure de géométrie. Tab passe d'un point libre au suivant, les flèches déplacent le "
                             "point choisi, F10 ou la touche menu ouvre les outils de construction."));
+}
+
+void describeSpaceFigure(QWidget *figure, const QString &name)
+{
+    describe(figure, name,
+             QStringLiteral("Figure dans l'espace. Les flèches la font tourner : gauche et droite autour de l'axe oz, "
+                            "haut et bas autour de l'horizontale ; les touches des chiffres montrent ses vues, F10 ou la "
+                            "touche menu ouvre son menu."));
 }
 
 namespace {
@@ -146,6 +155,24 @@ std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString 
 }
 
 namespace {
+// The figure's message box: an alert, whose description is its message, so that it is said whole
+// as soon as it opens.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            QStringList said;
+            for (const QLabel *label : widget()->findChildren<QLabel *>())
+                if (!label->text().trimmed().isEmpty())
+                    said << label->text().simplified();
+            return said.join(QLatin1Char(' '));
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *windowRoles(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -156,7 +183,7 @@ QAccessibleInterface *windowRoles(const QString &className, QObject *object)
     if (className == QLatin1String("CourseForm") || className == QLatin1String("minical"))
         return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("FigureMessageBox"))
-        return new QAccessibleWidget(w, QAccessible::AlertMessage);
+        return new AlertAccessible(w);
     return nullptr;
 }
 } // namespace

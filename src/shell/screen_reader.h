@@ -21,6 +21,8 @@ void describe(QWidget *control, const QString &name, const QString &description)
 // What a screen reader says of a figure component: its name and how the pupil works it from
 // the keyboard.
 void describeFigure(QWidget *figure, const QString &name);
+// The same for a space figure component: its arrows turn it, its digit keys show its views.
+void describeSpaceFigure(QWidget *figure, const QString &name);
 
 // Names every blank the pupil fills after its line: the line's texts, with "…" for each blank,
 // and which of the line's blanks it is ("Le triangle ABC est rectangle en …"; "…² = …² + …²,
