@@ -7,10 +7,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 display=":$1"; out="$2"; shift 2
 mkdir -p "$out"
 for size in "$@"; do
+  # The server of the previous size may still be going away.
+  for _ in $(seq 100); do [ -e "/tmp/.X${display#:}-lock" ] || break; sleep 0.1; done
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  sleep 1
   export DISPLAY="$display"
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   eval "$(dbus-launch --sh-syntax)"
   openbox >/dev/null 2>&1 &
   wm=$!
