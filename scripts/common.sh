@@ -24,7 +24,7 @@ PYTHA_PACKAGES=(
 PYTHA_PACKAGING_PACKAGES=(dpkg-dev file)
 PYTHA_PACKAGE_CHECK_PACKAGES=(
   lintian desktop-file-utils appstream
-  xvfb xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi
 )
 
 pytha_install_packages() {

@@ -71,7 +71,7 @@ QPushButton* button(QWidget* window, ControlLayout& layout, const char* name, co
 {
     auto* command = new QPushButton(caption, window);
     command->setObjectName(QLatin1String(name));
-    command->setAutoDefault(false);
+    command->setAutoDefault(true); // Return presses the focused button, as in a dialog (Space too)
     layout.place(command, place);
     return command;
 }
@@ -103,6 +103,11 @@ minical::minical()
     Text4 = textBox(this, layout, "Text4", TwipsRect{0, 840, kClientWidth - 12, 372});
     for (QLineEdit* box : {Text1, Text2, Text3})
         layout.setFont(box, formFont(kNumberPointSize));
+    // What a screen reader calls the boxes.
+    Text1->setAccessibleName(QStringLiteral("Nombre"));
+    Text2->setAccessibleName(QStringLiteral("Carr\u00e9"));
+    Text3->setAccessibleName(QStringLiteral("Racine carr\u00e9e"));
+    Text4->setAccessibleName(QStringLiteral("Message"));
 
     Command3 = button(this, layout, "Command3", QStringLiteral("Effacer"),
                       TwipsRect{kNumberLeft, 120, kNumberWidth, 372});

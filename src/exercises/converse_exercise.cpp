@@ -33,7 +33,7 @@ const ConverseNumbers &converseNumbers(const ConverseExerciseData &data, int set
 QString converseStatement(const ConverseExerciseData &data, int set)
 {
     const ConverseNumbers &n = converseNumbers(data, set);
-    return data.statement.arg(writtenNumber(n.longest), writtenNumber(n.firstOther), writtenNumber(n.secondOther));
+    return data.statementPattern.arg(writtenNumber(n.longest), writtenNumber(n.firstOther), writtenNumber(n.secondOther));
 }
 
 QString converseSideDefinition(const ConverseExerciseData &data, int side)
@@ -65,7 +65,7 @@ const ConverseExerciseData &ex21Data()
         .form = QStringLiteral("ex21"),
         .caption = QStringLiteral("Exercice 2-1"),
         .figure = QStringLiteral("ex21"),
-        .statement = QStringLiteral("Construire un triangle ABC tel que BC = %1, BA = %2 et AC = %3") + kStatementEnd,
+        .statementPattern = QStringLiteral("Construire un triangle ABC tel que BC = %1, BA = %2 et AC = %3") + kStatementEnd,
         .points = {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")},
         .sides = {{{QStringLiteral("ca0"), QStringLiteral("CA"), QStringLiteral("AC")},
                    {QStringLiteral("ba"), QStringLiteral("BA"), QStringLiteral("AB")},
@@ -99,7 +99,7 @@ const ConverseExerciseData &ex22Data()
         .form = QStringLiteral("ex22"),
         .caption = QStringLiteral("Exercice 2-2"),
         .figure = QStringLiteral("ex22"),
-        .statement = QStringLiteral("Construire un triangle RDS tel que DS = %1, DR = %2 et RS = %3") + kStatementEnd,
+        .statementPattern = QStringLiteral("Construire un triangle RDS tel que DS = %1, DR = %2 et RS = %3") + kStatementEnd,
         .points = {QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("R")},
         .sides = {{{QStringLiteral("ca0"), QStringLiteral("SR"), QStringLiteral("RS")},
                    {QStringLiteral("ba"), QStringLiteral("DR"), QStringLiteral("RD")},
@@ -133,7 +133,7 @@ const ConverseExerciseData &ex23Data()
         .form = QStringLiteral("ex23"),
         .caption = QStringLiteral("Exercice 2-3"),
         .figure = QStringLiteral("ex23"),
-        .statement = QStringLiteral("Construire un triangle GUS tel que US = %1, UG = %2 et GS = %3") + kStatementEnd,
+        .statementPattern = QStringLiteral("Construire un triangle GUS tel que US = %1, UG = %2 et GS = %3") + kStatementEnd,
         .points = {QStringLiteral("S"), QStringLiteral("U"), QStringLiteral("G")},
         .sides = {{{QStringLiteral("ca0"), QStringLiteral("SG"), QStringLiteral("GS")},
                    {QStringLiteral("ba"), QStringLiteral("UG"), QStringLiteral("GU")},
@@ -182,7 +182,7 @@ ConverseExercise::ConverseExercise(const ConverseExerciseData &data, int set, QW
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
     screen_reader::describeButtonsByCaption(this);

@@ -32,7 +32,7 @@ struct ConverseExerciseData {
     QString figure;  // the figure text's name
 
     // Construction test.
-    QString statement; // %1 the longest side, %2 the first other side, %3 the second
+    QString statementPattern; // %1 the longest side, %2 the first other side, %3 the second
     std::array<QString, 3> points; // in test order
     // The three sides, in test order: ca0 (the second other side), ba (the first other side),
     // bc (the longest side); the segment the length object measures, and the side's name in

@@ -79,7 +79,7 @@ double theoremExpected(const TheoremExerciseData &data, int set, int blank)
 
 QString theoremStatement(const TheoremExerciseData &data, int set)
 {
-    return data.statement.arg(givenText(data, set), askedText(data, set));
+    return data.statementPattern.arg(givenText(data, set), askedText(data, set));
 }
 
 int theoremStatementWidth(const TheoremExerciseData &data, int set)
@@ -93,12 +93,12 @@ int theoremStatementWidth(const TheoremExerciseData &data, int set)
 
 QString theoremLengthTest(const TheoremExerciseData &data, int set)
 {
-    return QString(data.lengthTest).replace(QLatin1String("%2"), askedText(data, set));
+    return QString(data.lengthTestPattern).replace(QLatin1String("%2"), askedText(data, set));
 }
 
 QString theoremWrongLengthMessage(const TheoremExerciseData &data, int set)
 {
-    const QString message = QString(data.wrongLengthMessage).replace(QLatin1String("%2"), askedText(data, set));
+    const QString message = QString(data.wrongLengthPattern).replace(QLatin1String("%2"), askedText(data, set));
     // The window's own numbers keep the message as it has always been written, with a blank
     // before it.
     return set == 0 ? QLatin1Char(' ') + message : message;
@@ -168,7 +168,7 @@ const TheoremExerciseData &ex11Data()
         .caption = QStringLiteral("Exercice 1-1"),
         .figure = QStringLiteral("ex11"),
         .refaire = QStringLiteral("ex11"),
-        .statement = QStringLiteral(
+        .statementPattern = QStringLiteral(
             "AB = %1. Construire un point C tel que le triangle ABC soit rectangle en A et AC = %2."),
         .statementWidth = 3732,
         .task = QStringLiteral("Calculer BC"),
@@ -176,8 +176,8 @@ const TheoremExerciseData &ex11Data()
         .missingMessage = QStringLiteral("Il faut construire un point C"),
         .notRightMessage = QStringLiteral("Le triangle ABC n'est pas rectangle en A"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [CA] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
-        .wrongLengthMessage = QStringLiteral("AC n'est pas égal à %2"),
+        .lengthTestPattern = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthPattern = QStringLiteral("AC n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [BC]")},
         .givenBlank = 17,
         .askedBlank = 16,
@@ -224,7 +224,7 @@ const TheoremExerciseData &ex12Data()
         .caption = QStringLiteral("Exercice 1-2"),
         .figure = QStringLiteral("ex12"),
         .refaire = QStringLiteral("ex12"),
-        .statement = QStringLiteral(
+        .statementPattern = QStringLiteral(
             "AB = %1. Construire un point C tel que le triangle ABC soit rectangle en A et BC = %2."),
         .statementWidth = 3972,
         .task = QStringLiteral("Calculer AC"),
@@ -232,8 +232,8 @@ const TheoremExerciseData &ex12Data()
         .missingMessage = QStringLiteral("Il faut construire un point C"),
         .notRightMessage = QStringLiteral("Le triangle ABC n'est pas rectangle en A"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [BC] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
-        .wrongLengthMessage = QStringLiteral("BC n'est pas égal à %2"),
+        .lengthTestPattern = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthPattern = QStringLiteral("BC n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [BC]")},
         .givenBlank = 17,
         .askedBlank = 16,
@@ -280,7 +280,7 @@ const TheoremExerciseData &ex13Data()
         .caption = QStringLiteral("Exercice 1-3"),
         .figure = QStringLiteral("ex13"),
         .refaire = QStringLiteral("ex11"),
-        .statement = QStringLiteral(
+        .statementPattern = QStringLiteral(
             "DR = %1. Construire un point S tel que le triangle DRS soit rectangle en S et DS = %2"),
         .statementWidth = 3972,
         .task = QStringLiteral("Calculer RS"),
@@ -288,8 +288,8 @@ const TheoremExerciseData &ex13Data()
         .missingMessage = QStringLiteral("Il faut construire un point S"),
         .notRightMessage = QStringLiteral("Le triangle RSD n'est pas rectangle en S"),
         .lengthDefinition = QStringLiteral("b10 longueur du segment [SD] (unité de longueur Uoxy)"),
-        .lengthTest = QStringLiteral("Teste égalité de b10 et %2"),
-        .wrongLengthMessage = QStringLiteral("SD n'est pas égal à %2"),
+        .lengthTestPattern = QStringLiteral("Teste égalité de b10 et %2"),
+        .wrongLengthPattern = QStringLiteral("SD n'est pas égal à %2"),
         .successCommands = {QStringLiteral("Segment [SR]"), QStringLiteral("Segment [SD]")},
         .givenBlank = 16,
         .askedBlank = 17,
@@ -353,7 +353,7 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"), {});
+    screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);

@@ -30,17 +30,17 @@ struct TheoremExerciseData {
     QString refaire;     // what "REFAIRE" opens
 
     // Construction test. The texts that name a length hold %1 (the given segment's length) and
-    // %2 (the length the construction must give); the Part's wrong-length message of set 0
+    // %2 (the length the construction must give); the wrong-length message of set 0, the window's own,
     // is written with a leading blank, those of the other sets without.
-    QString statement;   // "AB = %1. Construire un point C ... et AC = %2."
+    QString statementPattern; // "AB = %1. Construire un point C ... et AC = %2."
     int statementWidth;  // twips
     QString task;        // "Calculer BC"
     QString rightAngleTest;
     QString missingMessage;   // code 51
     QString notRightMessage;  // code 52
     QString lengthDefinition; // the object b10
-    QString lengthTest;       // "Teste égalité de b10 et %2"
-    QString wrongLengthMessage; // "AC n'est pas égal à %2"
+    QString lengthTestPattern;  // "Teste égalité de b10 et %2"
+    QString wrongLengthPattern; // "AC n'est pas égal à %2"
     QStringList successCommands;
     int givenBlank;      // the blank whose number is the given segment's length (17: AB)
     int askedBlank;      // the blank whose number is the length to construct (16: AC)

@@ -59,7 +59,6 @@ bool Inputs::number(std::size_t input, double &out) const
 namespace {
 
 bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
 
 template <class T> void setValue(Object &o, const std::optional<T> &v)
 {
@@ -272,25 +271,33 @@ bool placePointOnLine(const Inputs &in, const Object &, Point target, std::array
     if (!in.line(0, line))
         return false;
     out = {dot(target - line.origin, line.direction), 0};
-    return usable(out[0]);
+    return std::isfinite(out[0]) && std::fabs(out[0]) <= kMaxParameter;
 }
 
-bool placePointOnCircle(const Inputs &in, const Object &, Point target, std::array<double, 2> &out)
+bool placePointOnCircle(const Inputs &in, const Object &o, Point target, std::array<double, 2> &out)
 {
     const Circle *c = in.circle(0);
-    if (!c || (target.x == c->centre.x && target.y == c->centre.y))
+    if (!c)
         return false;
+    if (target.x == c->centre.x && target.y == c->centre.y) {
+        out = o.parameters; // every place is as near: it stays (on a circle of radius 0, where it stands)
+        return true;
+    }
     out = {std::atan2(target.y - c->centre.y, target.x - c->centre.x), 0};
     return true;
 }
 
-bool placePointOnSegment(const Inputs &in, const Object &, Point target, std::array<double, 2> &out)
+bool placePointOnSegment(const Inputs &in, const Object &o, Point target, std::array<double, 2> &out)
 {
     const Pair p = pairOf(in, 0);
     if (!p)
         return false;
     const double length2 = dot(*p.b - *p.a, *p.b - *p.a);
-    if (!(length2 > 0))
+    if (length2 == 0) {
+        out = o.parameters; // a segment of one point: the point stays where it stands
+        return true;
+    }
+    if (!(length2 > 0) || !std::isfinite(length2))
         return false;
     out = {dot(target - *p.a, *p.b - *p.a) / length2, 0};
     return true;

@@ -18,8 +18,13 @@ bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinat
 // The free parameters that bring the free point `o` nearest to `target`; false if it cannot move.
 bool parametersFor(const std::vector<Object> &objects, const Object &o, Point target, double &first, double &second)
 {
+    // As far as kMaxCoordinate, and that much farther than the point already stands: a point built
+    // farther can always be dragged where it stands, and back there after a move.
     const ConstructionKind &kind = kindOf(o.definition.construction);
-    if (!kind.place || !usable(target.x) || !usable(target.y))
+    const Point *here = std::get_if<Point>(&o.value);
+    const double reach = kMaxCoordinate + (here ? std::fmax(std::fabs(here->x), std::fabs(here->y)) : 0.0);
+    auto within = [&](double v) { return std::isfinite(v) && std::fabs(v) <= reach; };
+    if (!kind.place || !within(target.x) || !within(target.y))
         return false;
     std::array<double, 2> p{};
     if (!kind.place(Inputs(objects, o.definition), o, target, p))

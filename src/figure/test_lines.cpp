@@ -1,23 +1,74 @@
 // RunTest: the orthogonality, existence and equality tests of the run-time lines, with their codes.
 #include "figure.h"
 
+#include "construction_kinds.h"
 #include "constructions.h"
 #include "names.h"
 #include "runtime_lines.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pytha::figure {
 
 namespace {
 
-// The line of a test argument, or the code that the test must answer instead.
+// How the tolerances of the tests follow the coordinates: a coordinate X is known to about one unit
+// in its last place, eps |X|, so a direction computed from two points P, Q is known to about
+// eps max|coordinates| / |PQ|, and a length from them to about eps max|coordinates|. Each test adds
+// kRoundingUlps of these to its fixed tolerance: exact constructions stay exact at 1e9, and a point
+// dropped 1e-6 off at 1e8 is still off, since 16 eps 1e8 is 3.6e-7.
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+double largest(Point p) { return std::fmax(std::fabs(p.x), std::fabs(p.y)); }
+
+// The rounding slack of the direction of the line through p and q.
+double directionSlack(Point p, Point q)
+{
+    const double length = distance(p, q);
+    return length > 0 ? kRoundingUlps * kEpsilon * std::fmax(largest(p), largest(q)) / length : 0.0;
+}
+
+// The line of a test argument, or the code that the test must answer instead; with the rounding
+// slack of its direction.
 struct TestedLine {
     int code = kTestHolds;
     Line line;
+    double slack = 0;
 };
 
 const Point *pointValue(const Object &o) { return o.kind == Kind::Point ? std::get_if<Point>(&o.value) : nullptr; }
+
+// The rounding slack of the direction of a line object: that of the two points or of the line it is
+// built from (a perpendicular has the slack of its base line), through the table of construction kinds.
+double lineObjectSlack(const std::vector<Object> &objects, const Object &line, int depth = 0)
+{
+    if (const Segment *s = std::get_if<Segment>(&line.value))
+        return directionSlack(s->a, s->b);
+    const ConstructionKind &kind = kindOf(line.definition.construction);
+    const Inputs in(objects, line.definition);
+    const Line *value = std::get_if<Line>(&line.value);
+    const double fallback = value ? kRoundingUlps * kEpsilon * largest(value->origin) : 0.0;
+    for (std::size_t i = 0; i < kind.inputCount; ++i) {
+        if (kind.inputs[i] != Input::Line && kind.inputs[i] != Input::PointPair)
+            continue;
+        if (line.definition.forms[i] == InputForm::TwoPoints) {
+            const Point *a = in.point(i, 0), *b = in.point(i, 1);
+            return a && b ? directionSlack(*a, *b) : fallback;
+        }
+        const std::span<const int> parent = in.parents(i);
+        return depth < 16 && !parent.empty()
+                   ? lineObjectSlack(objects, objects[static_cast<std::size_t>(parent[0])], depth + 1)
+                   : fallback;
+    }
+    // A line through two point inputs.
+    if (kind.inputCount >= 2 && kind.inputs[0] == Input::Point && kind.inputs[1] == Input::Point) {
+        const Point *a = in.point(0), *b = in.point(1);
+        if (a && b)
+            return directionSlack(*a, *b);
+    }
+    return fallback;
+}
 
 TestedLine lineThroughNamedPoints(const FigureModel &model, const std::string &text)
 {
@@ -42,6 +93,7 @@ TestedLine lineThroughNamedPoints(const FigureModel &model, const std::string &t
         return result;
     }
     result.line = *line;
+    result.slack = directionSlack(*a, *b);
     return result;
 }
 
@@ -57,23 +109,27 @@ TestedLine testedLine(const FigureModel &model, const LineRef &ref)
         result.code = kTestNoObject;
         return result;
     }
-    const Value &v = model.objects()[static_cast<std::size_t>(index)].value;
+    const Object &o = model.objects()[static_cast<std::size_t>(index)];
+    const Value &v = o.value;
     if (const Line *l = std::get_if<Line>(&v)) {
         result.line = *l;
+        result.slack = lineObjectSlack(model.objects(), o);
         return result;
     }
     if (const Segment *s = std::get_if<Segment>(&v)) {
         bool ok = false;
         result.line = lineOfSegment(*s, ok);
         result.code = ok ? kTestHolds : kTestFalse;
+        result.slack = directionSlack(s->a, s->b);
         return result;
     }
     result.code = kTestFalse; // not a line, or undefined right now
     return result;
 }
 
-// A number of the equality test: the code, and the value when the code is 0.
-int numberOf(const FigureModel &model, const std::string &name, double &out)
+// A number of the equality test: the code, and the value when the code is 0, with its rounding slack
+// (a length: that of the coordinates of its end points).
+int numberOf(const FigureModel &model, const std::string &name, double &out, double &slack)
 {
     const int index = model.find(name);
     if (index < 0)
@@ -85,6 +141,13 @@ int numberOf(const FigureModel &model, const std::string &name, double &out)
     if (!n || !std::isfinite(n->value))
         return kTestFalse;
     out = n->value;
+    slack = 0;
+    if (o.definition.construction == Construction::Length) {
+        const Inputs in(model.objects(), o.definition);
+        const Point *a = in.point(0, 0), *b = in.point(0, 1);
+        if (a && b)
+            slack = kRoundingUlps * kEpsilon * std::fmax(largest(*a), largest(*b));
+    }
     return kTestHolds;
 }
 
@@ -104,7 +167,8 @@ int Figure::runTest(std::string_view line)
             return kTestNoObject;
         if (a.code != kTestHolds || b.code != kTestHolds)
             return kTestFalse;
-        return std::fabs(dot(a.line.direction, b.line.direction)) <= kOrthogonalityTolerance ? kTestHolds : kTestFalse;
+        const double tolerance = kOrthogonalityTolerance + a.slack + b.slack;
+        return std::fabs(dot(a.line.direction, b.line.direction)) <= tolerance ? kTestHolds : kTestFalse;
     }
     if (const auto *t = std::get_if<ExistenceTest>(&read.test)) {
         const int index = model_.find(t->name);
@@ -115,18 +179,18 @@ int Figure::runTest(std::string_view line)
         return kTestHolds;
     }
     const auto &t = std::get<EqualityTest>(read.test);
-    double x = 0, y = 0;
-    const int first = numberOf(model_, t.name, x);
+    double x = 0, y = 0, slackX = 0, slackY = 0;
+    const int first = numberOf(model_, t.name, x, slackX);
     int second = kTestHolds;
     if (t.other.isNumber)
         y = t.other.number;
     else
-        second = numberOf(model_, t.other.name, y);
+        second = numberOf(model_, t.other.name, y, slackY);
     for (int code : {kTestNoObject, kTestWrongKind, kTestFalse})
         if (first == code || second == code)
             return code;
     const double scale = std::fmax(1.0, std::fmax(std::fabs(x), std::fabs(y)));
-    return std::fabs(x - y) <= kEqualityTolerance * scale ? kTestHolds : kTestFalse;
+    return std::fabs(x - y) <= kEqualityTolerance * scale + slackX + slackY ? kTestHolds : kTestFalse;
 }
 
 } // namespace pytha::figure

@@ -36,6 +36,8 @@ pyth2::pyth2(QWidget *parent) : LessonForm(QStringLiteral("pyth2"), QStringLiter
         screen_reader::describe(Text1[i], QString::fromUtf8(measured[i]),
                                 QStringLiteral("Mesuré sur la figure, mis à jour à chaque déplacement"));
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    GP0Ctl1->setMoveReport(screen_reader::readBoxes(
+        {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6]}, QStringLiteral(" = ")));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
     screen_reader::setReadingOrder(this);
 

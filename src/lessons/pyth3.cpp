@@ -47,11 +47,18 @@ pyth3::pyth3(QWidget *parent) : LessonForm(QStringLiteral("pyth3"), QStringLiter
 
     screen_reader::describe(Command1, {}, QStringLiteral("Montre l'étape suivante de la démonstration ; la "
                                                          "dernière mène à l'énoncé du théorème"));
+    nameCommand1();
     screen_reader::describeFigure(GP0Ctl2, QStringLiteral("Figure"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
     screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, &pyth3::command1Click);
+}
+
+// Without a caption (before its first press), the button is named by what it does.
+void pyth3::nameCommand1()
+{
+    Command1->setAccessibleName(Command1->text().trimmed().isEmpty() ? QStringLiteral("Animation suivante") : QString());
 }
 
 void pyth3::onLoad()
@@ -65,6 +72,7 @@ void pyth3::onLoad()
 void pyth3::showCaption(const QString &caption)
 {
     Command1->setText(caption);
+    nameCommand1();
     Command1->repaint();
 }
 

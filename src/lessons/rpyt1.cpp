@@ -132,7 +132,7 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
 
     screen_reader::describe(Command1, {}, QStringLiteral("Recommence la leçon depuis le début"));
     screen_reader::describe(Command2, {}, QStringLiteral("Passe à l'énoncé de la réciproque"));
-    screen_reader::describe(Text1, QStringLiteral("Consigne"), {});
+    screen_reader::setStatement(this, Text1, QStringLiteral("Consigne"));
     screen_reader::describe(Text2, QStringLiteral("Indication"), QStringLiteral("Le segment que l'on déplace"));
     const char *const colours[3] = {"rouge", "violet", "bleu"};
     for (int i = 0; i < 3; ++i) {
@@ -144,6 +144,7 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     }
     screen_reader::describe(Text4[9], QStringLiteral("Conclusion"), {});
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    GP0Ctl1->setMoveReport(screen_reader::readBoxes({Text2, Text3[0], Text3[1], Text3[2]}, QStringLiteral(" : ")));
     screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });

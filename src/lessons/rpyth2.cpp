@@ -50,6 +50,8 @@ rpyth2::rpyth2(QWidget *parent)
     for (int i = 0; i < 3; ++i)
         screen_reader::describe(Text3[i], QStringLiteral("Conclusion, ligne %1").arg(i + 1), {});
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
+    GP0Ctl1->setMoveReport(screen_reader::readBoxes(
+        {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6]}, QStringLiteral(" = ")));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
     screen_reader::setReadingOrder(this);
 

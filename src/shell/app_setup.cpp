@@ -2,6 +2,7 @@
 
 #include "apytha.h"
 #include "form_registry.h"
+#include "screen_reader.h"
 #include "sommaire.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ void setUpApplication(QApplication &app)
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
+    screen_reader::installWindowRoles();
 
     registerFontSubstitutes();
 

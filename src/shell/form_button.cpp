@@ -7,6 +7,7 @@ QPushButton *addButton(LessonForm *form, const QString &name, const QString &cap
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
+    button->setAutoDefault(true); // Return presses the focused button, as in a dialog (Space too)
     form->place(button, place);
     if (font)
         form->setControlFont(button, *font);

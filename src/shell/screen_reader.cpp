@@ -2,7 +2,13 @@
 
 #include "text_box.h"
 
+#include "course_form.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -23,13 +29,33 @@ void describeFigure(QWidget *figure, const QString &name)
 {
     describe(figure, name,
              QStringLiteral("Figure de géométrie. Tab passe d'un point libre au suivant, les flèches déplacent le "
-                            "point choisi, F10 ouvre les outils de construction."));
+                            "point choisi, F10 ou la touche menu ouvre les outils de construction."));
+}
+
+void describeSpaceFigure(QWidget *figure, const QString &name)
+{
+    describe(figure, name,
+             QStringLiteral("Figure dans l'espace. Les flèches la font tourner : gauche et droite autour de l'axe oz, "
+                            "haut et bas autour de l'horizontale ; les touches des chiffres montrent ses vues, F10 ou la "
+                            "touche menu ouvre son menu."));
 }
 
 namespace {
 bool isFigure(const QWidget *w)
 {
     return w->objectName().startsWith(QLatin1String("GP0Ctl")) || w->objectName().startsWith(QLatin1String("GE0Ctl"));
+}
+
+// Marks the window's statement, first of the reading order.
+constexpr const char *kStatementProperty = "pythaStatement";
+
+bool isStatement(const QWidget *w) { return w->property(kStatementProperty).toBool(); }
+
+// A box the pupil may change that shows one of its line's texts, not a blank's "?".
+bool isEditableLabel(const TextBox *box)
+{
+    const QString text = box->text().simplified();
+    return !box->isFixed() && !text.isEmpty() && box->text() != kBlank;
 }
 } // namespace
 
@@ -44,10 +70,12 @@ void nameBlanksByTheirLine(QWidget *window)
         QStringList words;
         QList<TextBox *> blanks;
         for (TextBox *box : boxes) {
-            if (box->isFixed()) {
+            if (box->isFixed() || isEditableLabel(box)) {
                 const QString text = box->text().simplified();
                 if (!text.isEmpty())
                     words << text;
+                if (isEditableLabel(box) && box->accessibleName().isEmpty())
+                    box->setAccessibleName(QStringLiteral("%1, texte modifiable").arg(text));
             } else {
                 words << QStringLiteral("…");
                 blanks << box;
@@ -94,6 +122,81 @@ void describeButtonsByCaption(QWidget *window)
     }
 }
 
+void setStatement(QWidget *window, TextBox *statement, const QString &name)
+{
+    if (!window || !statement)
+        return;
+    statement->setAccessibleName(name);
+    statement->setReadable(true);
+    statement->setProperty(kStatementProperty, true);
+    const auto tell = [window, statement] { window->setAccessibleDescription(statement->text().simplified()); };
+    tell();
+    QObject::connect(statement, &QPlainTextEdit::textChanged, window, tell);
+}
+
+std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between)
+{
+    QList<QPointer<TextBox>> held;
+    for (TextBox *box : boxes)
+        held << box;
+    return [held, between] {
+        QStringList said;
+        for (const QPointer<TextBox> &box : held) {
+            if (!box || !box->isVisible())
+                continue;
+            const QString text = box->text().simplified();
+            if (text.isEmpty())
+                continue;
+            const QString name = box->accessibleName();
+            said << (name.isEmpty() || name == text ? text : name + between + text);
+        }
+        return said.join(QStringLiteral(" ; "));
+    };
+}
+
+namespace {
+// The figure's message box: an alert, whose description is its message, so that it is said whole
+// as soon as it opens.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            QStringList said;
+            for (const QLabel *label : widget()->findChildren<QLabel *>())
+                if (!label->text().trimmed().isEmpty())
+                    said << label->text().simplified();
+            return said.join(QLatin1Char(' '));
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *windowRoles(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    if (!w->isWindow())
+        return nullptr;
+    if (className == QLatin1String("CourseForm") || className == QLatin1String("minical"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("FigureMessageBox"))
+        return new AlertAccessible(w);
+    return nullptr;
+}
+} // namespace
+
+void installWindowRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowRoles);
+        return true;
+    }();
+    (void)installed;
+}
+
 void setReadingOrder(QWidget *window)
 {
     QList<QWidget *> controls;
@@ -101,6 +204,8 @@ void setReadingOrder(QWidget *window)
         if (w->focusPolicy() & Qt::TabFocus)
             controls << w;
     std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        if (isStatement(a) != isStatement(b))
+            return isStatement(a);
         if (isFigure(a) != isFigure(b))
             return !isFigure(a);
         if (isFigure(a))

@@ -4,9 +4,13 @@
 // and a description that says what it is for.
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+class TextBox;
 
 namespace screen_reader {
 
@@ -17,20 +21,40 @@ void describe(QWidget *control, const QString &name, const QString &description)
 // What a screen reader says of a figure component: its name and how the pupil works it from
 // the keyboard.
 void describeFigure(QWidget *figure, const QString &name);
+// The same for a space figure component: its arrows turn it, its digit keys show its views.
+void describeSpaceFigure(QWidget *figure, const QString &name);
 
-// Names every box the pupil types into after its line: the line's fixed texts, with "…" for
-// each box to fill, and which of the line's boxes it is ("Le triangle ABC est rectangle en …";
-// "…² = …² + …², case 2 sur 3"; "Case à compléter" on a line without fixed text). A box that
+// Names every blank the pupil fills after its line: the line's texts, with "…" for each blank,
+// and which of the line's blanks it is ("Le triangle ABC est rectangle en …"; "…² = …² + …²,
+// case 2 sur 3"; "Case à compléter" on a line without other text). A box the pupil may change that
+// shows a text of the line rather than "?" or nothing (ex31's "AB", ex33's "  =") is not a blank:
+// its text counts among the line's words and it is named "AB, texte modifiable". A box that
 // already has a name keeps it.
 void nameBlanksByTheirLine(QWidget *window);
+
+// The window's statement: a screen reader hears it with the window's caption when the window
+// opens (it is the window's accessible description, kept up to date with the box's text), and
+// Tab reaches it again, read-only, first of the reading order (setReadingOrder). `name` is what it
+// is called ("Énoncé", "Consigne").
+void setStatement(QWidget *window, TextBox *statement, const QString &name);
+
+// Course windows are told to a screen reader as windows (not as fillers); the figure's message
+// box as an alert, spoken at once. Once per run (the application's set-up calls it).
+void installWindowRoles();
 
 // Describes each button by what it does, from its caption ("SUITE", "REFAIRE", the check
 // buttons, the calculator's...). A button that already has a description keeps it.
 void describeButtonsByCaption(QWidget *window);
 
-// Puts the window's controls that Tab reaches in reading order: those at the left of the
-// figures from top to bottom (from left to right on one row), then the figures, from left to
-// right. Figures are the controls named GP0Ctl... and GE0Ctl...
+// What a figure tells a screen reader after a finished move (FigureControl::setMoveReport): the
+// boxes that show, each by its name, `between`, and its text ("BC = 5.1 ; BA = 4"). The live
+// lengths of a lesson, heard once per move and not at each of its steps.
+std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between);
+
+// Puts the window's controls that Tab reaches in reading order: the statement first (see
+// setStatement), then those at the left of the figures from top to bottom (from left to right on
+// one row), then the figures, from left to right. Figures are the controls named GP0Ctl... and
+// GE0Ctl...
 void setReadingOrder(QWidget *window);
 
 } // namespace screen_reader

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "course_form.h"
+#include "stretched_picture.h"
 
 #include <QList>
 
-class QLabel;
 class QMenuBar;
 
 class sommaire : public CourseForm {
@@ -42,7 +42,7 @@ public:
     bool fitsAtFactor(double factor) const override;
 
     QMenuBar *menuBar() const { return m_menuBar; }
-    QLabel *image() const { return m_image; }
+    StretchedPicture *image() const { return m_image; }
 
 private:
     void showProgress();
@@ -51,5 +51,5 @@ private:
 
     QMenuBar *m_menuBar;
     QWidget *m_client;
-    QLabel *m_image;
+    StretchedPicture *m_image;
 };

@@ -3,7 +3,10 @@
 #include "lesson_form.h"
 #include "screen_scale.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -51,6 +54,51 @@ QString shownText(QString text, TextBox::Lines lines)
     if (lines == TextBox::Lines::One)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
+}
+
+// A box the pupil presses (TextBox::setPressable): a button with a press action, whose name says
+// what the box is and what it shows.
+class PressableBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PressableBoxAccessible(TextBox *box) : QAccessibleWidget(box, QAccessible::Button) {}
+
+    TextBox *box() const { return static_cast<TextBox *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString shown = box()->text().simplified();
+            const QString name = box()->accessibleName();
+            return name.isEmpty() ? shown : shown.isEmpty() ? name : QStringLiteral("%1 : %2").arg(name, shown);
+        }
+        if (t == QAccessible::Value)
+            return box()->text().simplified();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{QAccessibleActionInterface::pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == QAccessibleActionInterface::pressAction())
+            box()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == QAccessibleActionInterface::pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QAccessibleInterface *pressableBoxFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TextBox") && object && static_cast<TextBox *>(object)->isPressable())
+        return new PressableBoxAccessible(static_cast<TextBox *>(object));
+    return nullptr;
 }
 
 QString withoutTrailingBlanks(QString text)
@@ -108,6 +156,31 @@ void TextBox::setFixed(bool fixed)
     setTextInteractionFlags(fixed ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
     // The arrow cursor on a fixed text: there is nothing to select or type there.
     viewport()->setCursor(fixed ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void TextBox::setReadable(bool on)
+{
+    m_readable = on;
+    if (!isReadOnly())
+        return;
+    setFocusPolicy(on || m_pressable ? Qt::StrongFocus : Qt::NoFocus);
+    setTextInteractionFlags(on ? textInteractionFlags() | Qt::TextSelectableByKeyboard
+                               : textInteractionFlags() & ~Qt::TextSelectableByKeyboard);
+}
+
+void TextBox::setPressable(bool on)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pressableBoxFactory);
+        return true;
+    }();
+    (void)installed;
+    m_pressable = on;
+    if (isReadOnly())
+        setFocusPolicy(on || m_readable ? Qt::StrongFocus : Qt::NoFocus);
+    // an interface made before (a text box's) gives way to the button's
+    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 void TextBox::setCentred(bool centred)
@@ -255,6 +328,13 @@ int TextBox::roomFor(const QString &insertion) const
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    const int key = event->key();
+    if (m_pressable && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    }
     if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -311,6 +391,8 @@ bool TextBox::showsBlank() const { return m_selectsBlank && !isReadOnly() && m_t
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
+    if (m_readable || m_pressable)
+        viewport()->update(); // the focus frame
     if (isReadOnly())
         return;
     // By the keyboard here; by a click, once the button is released (see mouseReleaseEvent),
@@ -323,7 +405,29 @@ void TextBox::focusInEvent(QFocusEvent *event)
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    if (m_readable || m_pressable)
+        viewport()->update();
+    // The focus went to another control: what was selected here shows no more. (A window that
+    // goes to the back keeps it, as the pupil comes back to it.)
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+        textCursor().hasSelection()) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
     keepStartInView();
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    // A fixed box that Tab reaches shows the focus with a frame, as it has no caret to show it.
+    if (isReadOnly() && (m_readable || m_pressable) && hasFocus()) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)

@@ -9,7 +9,10 @@
 //   the BMP counts one), whatever way the text comes in (keys, paste, input method);
 // - a blank that still shows "?" selects it when it gets the focus (Tab or click), so what the
 //   pupil types replaces it; Tab into any box may also select its whole text, as in a dialog;
-// - a text that its design font would cut may be set a little smaller, just enough to show whole.
+// - a text that its design font would cut may be set a little smaller, just enough to show whole;
+// - a fixed box may still be reached by Tab, to be read again (a statement) or pressed with Space
+//   or Return (a value cell the pupil chooses), with a frame that shows it has the focus.
+// A box shows its selection only while it has the focus.
 #pragma once
 
 #include <QColor>
@@ -41,6 +44,17 @@ public:
     // A fixed box: the pupil cannot type into it, nor select in it, and Tab passes it by.
     void setFixed(bool fixed);
     bool isFixed() const { return isReadOnly(); }
+
+    // A fixed box that Tab also reaches, so that a screen reader reads it again: the pupil still
+    // cannot type into it; the arrows move a caret through its text. Call after setFixed.
+    void setReadable(bool on);
+    // A fixed box that Tab reaches and that Space or Return press as a click; a screen reader sees
+    // a button with a press action, named by its accessible name and its text ("a² : 54.76").
+    // Call after setFixed.
+    void setPressable(bool on);
+    bool isPressable() const { return m_pressable; }
+    // The pupil pressed the box from the keyboard or through a screen reader's press action.
+    void press() { emit clicked(); }
 
     // Each line centred in the box rather than at its left.
     void setCentred(bool centred);
@@ -89,6 +103,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Whether the text in `font` fits with rows at most `slack` pixels wider than the box.
@@ -108,6 +123,8 @@ private:
     bool m_selectsBlank = true;
     bool m_selectsAllOnTab = true;
     bool m_shrinksToFit = true;
+    bool m_readable = false;
+    bool m_pressable = false;
     QFont m_designFont;
     double m_fontScale = 1.0;
 };

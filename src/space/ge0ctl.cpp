@@ -1,9 +1,11 @@
 #include "ge0ctl.h"
 
+#include "space_accessibility.h"
 #include "space_painter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,10 +42,32 @@ QString viewCommandLabel(const SpaceFigure &figure, const SpaceObject &command)
     return QStringLiteral("Touche %1 : %2").arg(command.key).arg(what);
 }
 
+// What a screen reader calls the view a command shows.
+QString viewCommandName(const SpaceFigure &figure, const SpaceObject &command)
+{
+    if (command.storedView)
+        return QStringLiteral("vue mémorisée");
+    if (command.plane < 0)
+        return {};
+    QString points;
+    for (int p : figure.objects()[static_cast<std::size_t>(command.plane)].points)
+        points += QString::fromStdString(figure.objects()[static_cast<std::size_t>(p)].name);
+    return QStringLiteral("vue de face du plan %1").arg(points);
+}
+
+// A view the pupil turned to: its turn about oz and its tilt, in whole degrees.
+QString turnedViewName(const ViewAngles &view)
+{
+    const long about = std::lround(degrees(view.vertical));
+    const long tilt = std::lround(degrees(view.horizontal));
+    return QStringLiteral("vue tournée : %1° autour de oz, inclinaison %2°").arg(about).arg(tilt);
+}
+
 } // namespace
 
 GE0Ctl::GE0Ctl(const QString &figureText, QWidget *parent) : FigureControl(parent)
 {
+    space_accessibility::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
     menuButton_ = new QToolButton(this);
@@ -110,22 +134,61 @@ void GE0Ctl::runKey(int key, int times)
 {
     if (turning_)
         return;
-    for (int i = 0; i < times; ++i)
-        for (int command : figure_.commandsForKey(key))
-            turnTo(figure_.commandSteps(command));
+    const std::vector<int> commands = figure_.commandsForKey(key);
+    turnTo(figure_.pressSteps(key, times));
+    if (times > 0 && !commands.empty()) // the view the last command turned to
+        setViewName(viewCommandName(figure_, figure_.objects()[static_cast<std::size_t>(commands.back())]));
 }
 
-// A turn is synchronous: each view is painted at once and held for the step pause; no event is
-// handled meanwhile, so the pupil's clicks and keys wait until the turn is over and the next
-// run-time line sees the finished view.
+void GE0Ctl::turnByArrow(int key)
+{
+    const ViewAngles from = figure_.view();
+    const double step = radians(kArrowTurnDegrees);
+    // as a drag of the pointer that way: right turns about oz, down tilts about the horizontal axis
+    double dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return;
+    }
+    ViewAngles to = from;
+    to.vertical = wrapAngle(from.vertical + dx * step);
+    to.horizontal = std::clamp(from.horizontal + dy * step, -kPi / 2, kPi / 2);
+    if (turnAngle(from, to) < 1e-9)
+        return; // tilted as far as it goes
+    turnTo(turnSteps(from, to, kArrowTurnSteps));
+    setViewName(turnedViewName(figure_.view()));
+}
+
+void GE0Ctl::setViewName(const QString &name)
+{
+    viewName_ = name;
+    space_accessibility::viewChanged(this);
+}
+
+// A turn is synchronous: each view is painted at once and held until its time (one step pause
+// after the one before); no event is handled meanwhile, so the pupil's clicks and keys wait until
+// the turn is over and the next run-time line sees the finished view. A press has at most
+// kMaxPressSteps views; when a paint takes longer than the pause, the turn goes on at the view due
+// by then, so it never lasts much more than its views' pauses.
 void GE0Ctl::turnTo(const std::vector<ViewAngles> &steps)
 {
     turning_ = true;
-    for (const ViewAngles &v : steps) {
-        figure_.setView(v);
+    const qint64 pause = isVisible() ? pauseSetting() : 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (pause > 0)
+            i = std::max(i, std::min(std::size_t(clock.elapsed() / pause), steps.size() - 1));
+        figure_.setView(steps[i]);
         repaint();
-        if (pauseSetting() > 0 && isVisible())
-            QThread::msleep(static_cast<unsigned long>(pauseSetting()));
+        if (pause > 0) {
+            const qint64 wait = qint64(i + 1) * pause - clock.elapsed();
+            if (wait > 0)
+                QThread::msleep(static_cast<unsigned long>(wait));
+        }
     }
     turning_ = false;
 }
@@ -170,6 +233,12 @@ void GE0Ctl::keyPressEvent(QKeyEvent *event)
     if (k >= Qt::Key_0 && k <= Qt::Key_9 && !figure_.commandsForKey(k - Qt::Key_0).empty() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         runKey(k - Qt::Key_0);
+        event->accept();
+        return;
+    }
+    if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        turnByArrow(k);
         event->accept();
         return;
     }
@@ -224,6 +293,8 @@ void GE0Ctl::mouseReleaseEvent(QMouseEvent *event)
         // A right click without a drag opens the menu.
         if (!dragMoved_ && dragButton_ == Qt::RightButton)
             showMenuAt(event->globalPosition().toPoint());
+        if (dragMoved_)
+            setViewName(turnedViewName(figure_.view()));
         event->accept();
         return;
     }

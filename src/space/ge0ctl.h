@@ -64,6 +64,14 @@ public:
 
     QSize sizeHint() const override { return {480, 540}; }
 
+    // The name of the view shown, as a screen reader hears it after a turn: "vue de face du plan
+    // ACG", "vue mémorisée", "vue tournée : -5° autour de oz, inclinaison 20°"; "" at first.
+    QString viewName() const { return viewName_; }
+    // The arrow keys turn the view by this angle (degrees), in kArrowTurnSteps painted steps:
+    // left and right about oz, up and down about the horizontal axis of the screen.
+    static constexpr double kArrowTurnDegrees = 15;
+    static constexpr int kArrowTurnSteps = 3;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,6 +83,9 @@ protected:
 
 private:
     void turnTo(const std::vector<pytha::space::ViewAngles> &steps);
+    void turnByArrow(int key);
+    // The view changed (a turn, a drag): its name, told to a screen reader.
+    void setViewName(const QString &name);
     void showMenuAt(const QPoint &globalPos);
     void showHelp();
 
@@ -90,4 +101,5 @@ private:
     QPoint dragStart_;
     QPoint dragLast_;
     QToolButton *menuButton_ = nullptr;
+    QString viewName_;
 };

@@ -99,13 +99,14 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
     QTest::newRow("pyth1 at the end") << "pyth1" << QStringList{"Command2", "Command3"}
                                       << (QStringList{"Command2", "Command3", "Command1"} + table
                                           + QStringList{"RichTextBox1", "GP0Ctl1"});
-    // rpyt1 at its end: the two buttons on the top row, the texts top to bottom, the figure
+    // rpyt1 at its end: the instruction, the two buttons on the top row, the texts top to bottom,
+    // the figure
     QStringList rows;
     for (int i = 0; i <= 9; ++i)
         rows << QStringLiteral("Text4(%1)").arg(i);
     QTest::newRow("rpyt1 at the end")
         << "rpyt1" << (QStringList{"Command1", "Command2"} + rows)
-        << (QStringList{"Command1", "Command2", "Text1", "Text2", "Text3(0)", "Text3(1)", "Text3(2)"} + rows
+        << (QStringList{"Text1", "Command1", "Command2", "Text2", "Text3(0)", "Text3(1)", "Text3(2)"} + rows
             + QStringList{"GP0Ctl1"});
     QTest::newRow("rpyth2 at the end")
         << "rpyth2" << QStringList{"Command3", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
@@ -113,9 +114,10 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
         // "BC² = ..." then "et" then "BA² + AC² = ..." on one line
         << QStringList{"Command3", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
                        "Text1(5)", "Text2", "Text1(6)", "Text3(0)", "Text3(1)", "Text3(2)", "GP0Ctl1"};
-    // ex11 at its last stage: the two buttons of the top row, the construction button, the task
-    // line, the blanks line by line with the buttons between the stages, then the figure
-    const QStringList ex11Stages{"Command2", "Command1", "Command3", "Text2", "Text1(3)", "Text1(5)", "Text1(7)",
+    // ex11 at its last stage: the statement, the two buttons of the top row, the construction
+    // button, the task line, the blanks line by line with the buttons between the stages, then the
+    // figure
+    const QStringList ex11Stages{"Text3", "Command2", "Command1", "Command3", "Text2", "Text1(3)", "Text1(5)", "Text1(7)",
                                  "Text1(9)", "Command4", "Text1(13)", "Text1(16)", "Text1(17)", "Text1(21)",
                                  "Text1(24)", "Text1(25)", "Text1(27)", "Text1(30)", "Text1(31)", "Text1(33)",
                                  "Command5", "Command6"};
@@ -123,10 +125,11 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
     for (int i = 0; i <= 33; ++i)
         ex11Shown << QStringLiteral("Text1(%1)").arg(i);
     QTest::newRow("ex11 at the end") << "ex11" << ex11Shown << (ex11Stages + QStringList{"GP0Ctl1"});
-    // ex31: the reasoning's eight blanks and the label in reading order, "VERIFIER", the calculator
+    // ex31: the statement, the reasoning's eight blanks and the label in reading order, "VERIFIER",
+    // the calculator
     QTest::newRow("ex31 at the end")
         << "ex31" << QStringList{"Command1", "Command2"}
-        << QStringList{"Command2", "Command1", "Text1(3)", "Text1(13)", "Text1(16)", "Text1(5)", "Text1(21)",
+        << QStringList{"Text3", "Command2", "Command1", "Text1(3)", "Text1(13)", "Text1(16)", "Text1(5)", "Text1(21)",
                        "Text1(12)", "Text1(17)", "Text1(24)", "Text1(30)", "Command4", "Command5", "GP0Ctl1"};
 }
 

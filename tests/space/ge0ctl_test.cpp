@@ -1,6 +1,7 @@
 // The space figure component as the cuboid exercise uses it: the embedded figure, the turns of the
 // view buttons (synchronous, every step painted), the appearance lines, what the pupil sees, the
 // mouse and the keys, and the component's own menu.
+#include <QAccessible>
 #include "ge0ctl.h"
 #include "space_painter.h"
 #include "space_scene.h"
@@ -37,6 +38,16 @@ QPointF screenOf(const GE0Ctl &w, const char *point)
     const Projection p = projectionFor(w.figure(), QRectF(w.viewArea()));
     const Vec3 s = p.toScreen(w.figure().object(point)->position);
     return {s.x, s.y};
+}
+
+// The cuboid with five face views of 100 steps on key 1, alternately to ACG and to ABC.
+QString fiveLongTurnsOnKey1(const QString &ex33)
+{
+    QString turns;
+    for (int i = 0; i < 5; ++i)
+        turns += QStringLiteral("T%1 (touche 1) vue de face du plan p%2 en 100 étape(s)\r\n").arg(i).arg(1 + i % 2);
+    QString text = ex33;
+    return text.replace(QStringLiteral("Cm0 (touche 1) vue de face du plan p1 en 10 étape(s)\r\n"), turns);
 }
 
 bool isDark(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
@@ -89,6 +100,8 @@ private slots:
     void turnPaintsEveryStep();
     void turnIsSynchronousAndHoldsInput();
     void pauseHoldsEachStep();
+    void longPressIsShortened_data();
+    void longPressIsShortened();
     void digitKeysRunTheirCommands();
     void exerciseButtonsSequence();
     void hideAndShowB();
@@ -99,6 +112,9 @@ private slots:
     void helpGoesThroughFigureMessage();
     void viewAreaIsTheVisiblePart();
     void renderViews();
+    void arrowsTurnByPacedSteps_data();
+    void arrowsTurnByPacedSteps();
+    void screenReaderHearsPointsAndViews();
 
 private:
     QString text_;
@@ -182,6 +198,106 @@ void GE0CtlTest::pauseHoldsEachStep()
     const qint64 ms = timer.elapsed();
     GE0Ctl::setStepPause(0);
     QVERIFY2(ms >= 10 * 15 - 5, qPrintable(QString::number(ms)));
+}
+
+// Five turns of 100 steps on one key, run ten times (5000 views), paint kMaxPressSteps views and
+// end where the whole press ends: face on to ACG, the plane of the last of the five turns.
+void GE0CtlTest::longPressIsShortened_data()
+{
+    QTest::addColumn<bool>("pupilKey");
+    QTest::newRow("key-command line, ten times") << false;
+    QTest::newRow("the pupil's key") << true;
+}
+
+void GE0CtlTest::longPressIsShortened()
+{
+    QFETCH(bool, pupilKey);
+    GE0Ctl w(fiveLongTurnsOnKey1(text_));
+    QVERIFY(w.diagnostics().empty());
+    QCOMPARE(w.figure().commandsForKey(1).size(), size_t(5));
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const int before = w.paintCount();
+    if (pupilKey)
+        QTest::keyClick(&w, Qt::Key_1);
+    else
+        w.ExecuteCommand(QStringLiteral("Exécuter 10 fois la ou les commandes associées à la touche 1"));
+    QCOMPARE(w.paintCount() - before, kMaxPressSteps);
+    const Vec3 acg = w.figure().planeNormal(w.figure().find("p1"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), acg)) < 1e-9);
+}
+
+void GE0CtlTest::arrowsTurnByPacedSteps_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("aboutOz");  // degrees added to "verticale"
+    QTest::addColumn<double>("tilt");     // degrees added to "horizontale"
+    QTest::newRow("left") << int(Qt::Key_Left) << -GE0Ctl::kArrowTurnDegrees << 0.0;
+    QTest::newRow("right") << int(Qt::Key_Right) << GE0Ctl::kArrowTurnDegrees << 0.0;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0.0 << -GE0Ctl::kArrowTurnDegrees;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0.0 << GE0Ctl::kArrowTurnDegrees;
+}
+
+// Each arrow turns the view by one paced turn, every step painted; the tilt stops at 90 degrees.
+void GE0CtlTest::arrowsTurnByPacedSteps()
+{
+    QFETCH(int, key);
+    QFETCH(double, aboutOz);
+    QFETCH(double, tilt);
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const ViewAngles before = w.view();
+    const int painted = w.paintCount();
+    QTest::keyClick(&w, Qt::Key(key));
+    QCOMPARE(w.paintCount() - painted, GE0Ctl::kArrowTurnSteps);
+    QVERIFY(std::abs(degrees(w.view().vertical - before.vertical) - aboutOz) < 1e-6);
+    QVERIFY(std::abs(degrees(w.view().horizontal - before.horizontal) - tilt) < 1e-6);
+    QVERIFY(w.viewName().startsWith(QStringLiteral("vue tournée : ")));
+    if (tilt != 0.0) {
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(&w, Qt::Key(key));
+        QVERIFY(std::abs(std::abs(degrees(w.view().horizontal)) - 90) < 1e-6);
+    }
+}
+
+// The drawn points as children ("caché" behind the opaque cube), the view's name after a turn.
+void GE0CtlTest::screenReaderHearsPointsAndViews()
+{
+    GE0Ctl w(text_);
+    w.setAccessibleName(QStringLiteral("Figure"));
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&w);
+    QCOMPARE(face->role(), QAccessible::Canvas);
+    QStringList names, said;
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic) {
+            names << child->text(QAccessible::Name);
+            said << child->text(QAccessible::Description);
+            QVERIFY(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()).contains(child->rect()));
+        }
+    // F, E, D and H are not drawn
+    QCOMPARE(names, (QStringList{"point B", "point A", "point G", "point C"}));
+    QCOMPARE(said[1], QString("A : 1 ; -1 ; -1"));
+    QVERIFY(said.filter(", caché").isEmpty()); // none of them is behind the cube
+    // the corners that are not drawn: drawn, the one at the back is heard "caché"
+    for (const char *corner : {"D", "E", "F", "H"})
+        w.ExecuteCommand(QStringLiteral("Objet dessinable %1,particularités:noir").arg(QLatin1String(corner)));
+    QStringList hidden;
+    for (int i = 0; i < face->childCount(); ++i)
+        if (face->child(i)->text(QAccessible::Description).endsWith(QStringLiteral(", caché")))
+            hidden << face->child(i)->text(QAccessible::Name);
+    QCOMPARE(hidden, QStringList{"point D"});
+    QCOMPARE(face->text(QAccessible::Name), QString("Figure"));
+    QTest::keyClick(&w, Qt::Key_1);
+    QCOMPARE(face->text(QAccessible::Name), QString("Figure, vue de face du plan ACG"));
+    QTest::keyClick(&w, Qt::Key_0);
+    QCOMPARE(w.viewName(), QString("vue mémorisée"));
 }
 
 void GE0CtlTest::digitKeysRunTheirCommands()

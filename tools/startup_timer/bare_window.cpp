@@ -1,37 +1,25 @@
-// bare_window: the yardstick of startup_timer, a bare Qt Widgets program with one window as large
-// as the screen, titled "SOMMAIRE" so that the timer waits for it as for the course's table of
-// contents, holding one button and painted with a colour gradient (the timer knows a window is
-// painted when it shows eight colours or more). The course's start-up is compared with it, side by
-// side on the same X server:
-//   startup_timer build/release/tools/startup_timer/bare_window 20
+// bare_window: the yardstick of the course's start. A Qt Widgets window with one button, at the
+// size Qt gives it (or, with --full-screen, as large as the screen and maximised like the table
+// of contents), and nothing else: what any Qt program pays to show a window. startup_timer
+// --against starts it side by side with the course.
 #include <QApplication>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
-namespace {
-class BareWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, width(), height());
-        gradient.setColorAt(0, Qt::red);
-        gradient.setColorAt(0.5, Qt::green);
-        gradient.setColorAt(1, Qt::blue);
-        painter.fillRect(rect(), gradient);
-    }
-};
-}
-
-int main(int argc, char **argv)
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    BareWindow window;
-    window.setWindowTitle(QStringLiteral("SOMMAIRE"));
-    auto *button = new QPushButton(QStringLiteral("OK"), &window);
-    button->move(8, 8);
-    window.showMaximized();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("REFERENCE"));
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(QStringLiteral("Bouton")), 0, Qt::AlignCenter);
+    if (app.arguments().contains(QStringLiteral("--full-screen"))) {
+        window.resize(window.screen()->size());
+        window.showMaximized();
+    } else {
+        window.show();
+    }
     return app.exec();
 }

@@ -102,7 +102,8 @@ ex33::ex33(QWidget *parent) : LessonForm(QStringLiteral("ex33"), QStringLiteral(
     connect(Command4, &QPushButton::clicked, this, [this] { refaire(); });
     connect(Command5, &QPushButton::clicked, this, [this] { suite(); });
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describeFigure(GE0Ctl1, QStringLiteral("Figure"));
+    screen_reader::setStatement(this, Text1[0], QStringLiteral("Énoncé"));
+    screen_reader::describeSpaceFigure(GE0Ctl1, QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
     screen_reader::describeButtonsByCaption(this);
     screen_reader::setReadingOrder(this);

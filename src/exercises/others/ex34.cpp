@@ -92,8 +92,15 @@ ex34::ex34(QWidget *parent) : LessonForm(QStringLiteral("ex34"), QStringLiteral(
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });
     connect(Command2, &QPushButton::clicked, this, [this] { suite(); });
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(Text1, QStringLiteral("Consigne"), {});
+    screen_reader::setStatement(this, Text1, QStringLiteral("Consigne"));
+    // The value cells are chosen from the keyboard too (Tab, then Space or Return); the conclusion
+    // is read again by Tab.
+    for (int i = 0; i < 9; ++i) {
+        Text3[i]->setPressable(true);
+        screen_reader::describe(Text3[i], headings[i], QStringLiteral("Case du tableau : Espace ou Entrée la choisit"));
+    }
     screen_reader::describe(Text4, QStringLiteral("Conclusion"), {});
+    Text4->setReadable(true);
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
     screen_reader::describeButtonsByCaption(this);
@@ -151,6 +158,9 @@ void ex34::Text3_Click(int index)
     }
     Text4->setTextColour(t->rightAngled ? kRightText : kOtherText);
     Text4->setText(m_conclusions[t->rightAngled ? 0 : 1]);
+    // Chosen from the keyboard: the conclusion takes the focus, so that it is heard at once.
+    if (Text3[index]->hasFocus())
+        Text4->setFocus(Qt::OtherFocusReason);
     if (v.triangleNumber == kEx34Triangles)
         Command2->show();
     else

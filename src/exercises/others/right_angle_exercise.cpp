@@ -117,7 +117,7 @@ RightAngleExercise::RightAngleExercise(const RightAngleData &data, QWidget *pare
     connect(Command1, &QPushButton::clicked, this, [this] { suite(); });
     connect(Command2, &QPushButton::clicked, this, [this] { refaire(); });
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
-    screen_reader::describe(Text3, QStringLiteral("Énoncé"), {});
+    screen_reader::setStatement(this, Text3, QStringLiteral("Énoncé"));
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
     screen_reader::describeButtonsByCaption(this);

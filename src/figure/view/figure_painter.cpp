@@ -155,7 +155,8 @@ void addArcs(Strokes &strokes, Point centre, double radius, double from, double 
     // A chord of angle 2 sqrt(2 e / r) lies within e of a circle of radius r.
     const double step = std::min(std::numbers::pi / 12, 2 * std::sqrt(2 * kChordTolerance / pixels));
     bool first = true;
-    for (const auto &[a, b] : visibleArcs(centre, radius, clip, from, sweep)) {
+    for (const auto &arc : visibleArcs(centre, radius, clip, from, sweep)) {
+        const double a = arc.first, b = arc.second;
         const int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, 8192.0));
         auto at = [&](int i) {
             const double angle = i == n ? b : a + (b - a) * i / n;

@@ -394,12 +394,8 @@ void GP0Ctl::focusOutEvent(QFocusEvent *event)
 void GP0Ctl::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_F10 || key == Qt::Key_Menu) {
-        if (!menuBar_->actions().isEmpty()) {
-            menuBar_->setActiveAction(menuBar_->actions().first());
-            return;
-        }
-    }
+    if ((key == Qt::Key_F10 || key == Qt::Key_Menu) && openMenuFromKeyboard())
+        return;
     double dx = 0, dy = 0;
     switch (key) {
     case Qt::Key_Left: dx = -1; break;
@@ -444,9 +440,28 @@ void GP0Ctl::keyReleaseEvent(QKeyEvent *event)
 
 // --- Menus and tools -----------------------------------------------------------------------------
 
+bool GP0Ctl::openMenuFromKeyboard()
+{
+    const QList<QAction *> tops = menuBar_->actions();
+    if (tops.isEmpty())
+        return false;
+    menuBar_->setActiveAction(tops.first()); // opens its menu
+    if (QMenu *menu = tops.first()->menu()) {
+        for (QAction *entry : menu->actions())
+            if (entry->isEnabled() && entry->isVisible() && !entry->isSeparator()) {
+                menu->setActiveAction(entry);
+                break;
+            }
+    }
+    return true;
+}
+
 void GP0Ctl::contextMenuEvent(QContextMenuEvent *event)
 {
     if (drag_.active())
+        return;
+    // the menu key (where it comes as a context menu): the menu bar, as F10
+    if (event->reason() == QContextMenuEvent::Keyboard && openMenuFromKeyboard())
         return;
     QMenu menu(this);
     const QPointF click = event->pos();

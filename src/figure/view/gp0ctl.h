@@ -88,6 +88,8 @@ private:
     void ensureFitted() const;
     void endMove();
     void showHelp();
+    // F10 and the menu key: the first menu of the bar opens with its first entry chosen.
+    bool openMenuFromKeyboard();
     bool hasPupilConstruction() const;
     void updateUndoEntry(QMenu *menu); // "Annuler" is offered only when there is something to undo
     // The points Tab goes through: drawn points the pupil may move, in definition order.

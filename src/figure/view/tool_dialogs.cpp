@@ -201,7 +201,7 @@ void ConstructionDialog::accept()
 {
     for (QComboBox *box : choices_)
         if (box->currentText().isEmpty()) {
-            showError(QStringLiteral("Choisis un objet dans chaque liste."), box);
+            showError(QStringLiteral("Une liste est vide : choisis un objet dans chaque liste."), box);
             return;
         }
     for (std::size_t i = 0; i < lines_.size(); ++i) {

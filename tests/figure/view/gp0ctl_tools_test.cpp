@@ -68,6 +68,8 @@ private slots:
     void newPointsStandClear();
     void crowdedFigureTakesTheEmptiestPlace();
     void renameOwnCircle();
+    void sameObjectsRefused_data();
+    void sameObjectsRefused();
     void renameOwnLineKeepsWhatIsBuiltOnIt();
 };
 
@@ -827,6 +829,7 @@ void Gp0ctlToolsTest::newPointsStandClear_data()
     QTest::newRow("C on the perpendicular at A (pyth1)") << "pyth1";
     QTest::newRow("three free points (ex21)") << "ex21";
     QTest::newRow("a point on a circle through A and B (pyth1)") << "circle";
+    QTest::newRow("three whole-coordinate points (rpyt1)") << "whole";
 }
 
 void Gp0ctlToolsTest::newPointsStandClear()
@@ -849,6 +852,20 @@ void Gp0ctlToolsTest::newPointsStandClear()
         for (const char *name : {"B", "C", "D"})
             QVERIFY(useTool(*f, "2-1-1-1", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
         pairs = {{"B", "C"}, {"B", "D"}, {"C", "D"}};
+    } else if (situation == "whole") {
+        f = makeFigure("rpyt1");
+        f->show();
+        for (const char *name : {"X", "Y", "Z"})
+            QVERIFY(useTool(*f, "2-1-1-2", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
+        for (const char *name : {"X", "Y", "Z"}) {
+            const Point p = pointNamed(*f, name);
+            QCOMPARE(p.x, std::round(p.x));
+            QCOMPARE(p.y, std::round(p.y));
+            for (const char *other : {"A", "C", "G", "K", "O", "Q"}) // the figure's own whole-coordinate points
+                if (f->figure().find(other) >= 0)
+                    pairs.emplace_back(name, other);
+        }
+        pairs.insert(pairs.end(), {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}});
     } else {
         f = makeFigure("pyth1-1");
         f->show();
@@ -880,6 +897,39 @@ void Gp0ctlToolsTest::crowdedFigureTakesTheEmptiestPlace()
             nearest = std::min(nearest, QLineF(p, f->view().toPixel(pointNamed(*f, names[j]))).length());
     }
     QVERIFY2(nearest > 8, qPrintable(QString::number(nearest))); // never one upon another
+}
+
+// The pupil chose one object twice: the dialog stays open and says what to change.
+void Gp0ctlToolsTest::sameObjectsRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("segment [AA]") << "2-2-7-1" << "Tu as choisi deux fois le même point : choisis deux points différents.";
+    QTest::newRow("circle of diameter [AA]") << "2-2-4-6" << "Tu as choisi deux fois le même point : choisis deux points différents.";
+    QTest::newRow("intersection of [AB] with itself") << "2-1-4-1" << "Tu as choisi deux fois la même droite : choisis deux droites différentes.";
+    QTest::newRow("segment [AB] again") << "2-2-7-1" << "Le segment [BA] est déjà tracé.";
+}
+
+void Gp0ctlToolsTest::sameObjectsRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    auto f = makeFigure("ex11");
+    const std::size_t before = f->figure().objects().size();
+    QString error;
+    QVERIFY(useTool(*f, path, [&](QDialog *d) {
+        if (path == "2-1-4-1") {
+            choose(d, "choice1", "[AB]");
+            choose(d, "choice2", "[AB]");
+        } else {
+            choose(d, "choice1", message.contains("tracé") ? "B" : "A");
+            choose(d, "choice2", "A");
+        }
+        pressOk(d);
+        error = dialogError(d);
+    }));
+    QCOMPARE(error, message);
+    QCOMPARE(f->figure().objects().size(), before);
 }
 
 // A circle named C by mistake is renamed; then C can be the point.

@@ -1,0 +1,360 @@
+// The course's windows as a screen reader reads them, through Qt's accessibility (what the
+// accessibility bus hands to Orca), and worked from the keyboard only: the figure's objects in
+// ex11 as the pupil builds C and takes it back, a keyboard move in ex31 heard, ex34 answered from
+// the keyboard to its conclusion, each window's statement heard with its caption and reached by
+// Tab, Return on a focused button, blanks that show their selection only while focused, and the
+// names of the calculator's boxes, pyth3's first button, the table of contents' picture, the
+// message box, the windows and the editable labels.
+#include "app_setup.h"
+#include "calculator/minical.h"
+#include "course_form.h"
+#include "course_forms.h"
+#include "ex34.h"
+#include "exercise_test_support.h"
+#include "figure_accessibility.h"
+#include "figure_message_box.h"
+#include "form_registry.h"
+#include "form_values.h"
+#include "gp0ctl.h"
+#include "text_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void letClosedWindowsGo()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QAccessibleInterface *faceOf(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+template <class T = QWidget> T *control(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+// The names of the figure's objects, as a screen reader lists them.
+QStringList objectNames(QWidget *figure)
+{
+    QStringList names;
+    QAccessibleInterface *face = faceOf(figure);
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic)
+            names << child->text(QAccessible::Name);
+    return names;
+}
+
+// What the figures tell, as "<event> <name>: <description>".
+QStringList &heard()
+{
+    static QStringList events;
+    return events;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *face = event->accessibleInterface();
+    if (!face)
+        return;
+    const char *kind = event->type() == QAccessible::Focus                ? "focus"
+                       : event->type() == QAccessible::DescriptionChanged ? "description"
+                                                                          : nullptr;
+    if (kind)
+        heard() << QStringLiteral("%1 %2: %3")
+                       .arg(QLatin1String(kind), face->text(QAccessible::Name), face->text(QAccessible::Description));
+}
+
+CourseForm *openWindow(const QString &name)
+{
+    CourseForm *window = openForm(name);
+    if (window) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+    return window;
+}
+
+// Tab pressed from the focused control until `target` has the focus; false when it never comes.
+bool tabTo(QWidget *target, int most = 60)
+{
+    for (int i = 0; i < most && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void ex11FigureFollowsTheConstruction();
+    void ex31KeyboardMoveIsHeard();
+    void ex34AnsweredFromTheKeyboard();
+    void statementIsHeardAndReached_data();
+    void statementIsHeardAndReached();
+    void returnPressesTheFocusedButton();
+    void blankShowsItsSelectionOnlyWhileFocused();
+    void namesThatWereMissing();
+    void menuKeyOpensTheFigureMenu();
+};
+
+void ScreenReaderTest::initTestCase()
+{
+    setUpApplication(*qApp);
+    registerCourseForms();
+    FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
+    FigureAccessibility::setEventSeam(&hear);
+}
+
+void ScreenReaderTest::cleanup()
+{
+    heard().clear();
+    if (minical *calculator = minical::openCalculator())
+        calculator->close();
+    resetFormRegistry();
+    letClosedWindowsGo();
+    clearAllFormValues();
+    registerShellForms();
+    registerCourseForms();
+    FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
+}
+
+// ex11: A, B and [AB] (the unit marks are out of reach); then the perpendicular, the circle and C,
+// as the pupil builds them; "Annuler" takes C back.
+void ScreenReaderTest::ex11FigureFollowsTheConstruction()
+{
+    auto *form = dynamic_cast<ExerciseForm *>(openWindow("ex11"));
+    QVERIFY(form);
+    QCOMPARE(objectNames(form->figure()), (QStringList{"point A", "point B", "segment [AB]"}));
+    buildRightVertex(form);
+    QCOMPARE(objectNames(form->figure()),
+             (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1", "point C"}));
+    undo(plane(form));
+    QCOMPARE(objectNames(form->figure()), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1"}));
+}
+
+// ex31: Tab from the last button enters the figure on A (its child gets the focus); an arrow
+// moves A and its new place is heard, once.
+void ScreenReaderTest::ex31KeyboardMoveIsHeard()
+{
+    CourseForm *window = openWindow("ex31");
+    QVERIFY(window);
+    QWidget *figure = control(window, "GP0Ctl1");
+    QWidget *before = control(window, "Command5");
+    before->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), figure);
+    QTRY_VERIFY2(!heard().filter(QRegularExpression("^focus point A: A : ")).isEmpty(), qPrintable(heard().join('\n')));
+    const QString placeBefore = faceOf(figure)->focusChild()->text(QAccessible::Description);
+    heard().clear();
+    QTest::keyClick(figure, Qt::Key_Right, Qt::ShiftModifier);
+    const QStringList moved = heard().filter("description point A");
+    QCOMPARE(moved.size(), 1);
+    QVERIFY2(moved[0] != QStringLiteral("description point A: ") + placeBefore, qPrintable(moved[0]));
+    QCOMPARE(faceOf(figure)->focusChild()->text(QAccessible::Name), QString("point A"));
+}
+
+// ex34: the instruction, then the value cells by Tab, each a button with a press action; Space on
+// the first deciding cell, Return on the second: the conclusion is written and takes the focus.
+void ScreenReaderTest::ex34AnsweredFromTheKeyboard()
+{
+    CourseForm *window = openWindow("ex34");
+    QVERIFY(window);
+    auto *instruction = control<TextBox>(window, "Text1");
+    instruction->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), instruction);
+    // the cells in reading order, from left to right
+    QStringList round;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        round << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(round.mid(0, 9), (QStringList{"Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)", "Text3(5)",
+                                           "Text3(6)", "Text3(7)", "Text3(8)"}));
+
+    auto *cell = control<TextBox>(window, "Text3(3)");
+    QAccessibleInterface *face = faceOf(cell);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QString("a² : 54.76"));
+    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // the focus shows on the cell
+    cell->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(cell->hasFocus());
+    const QImage focused = cell->grab().toImage();
+    control(window, "Text3(4)")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!cell->hasFocus());
+    QVERIFY(cell->grab().toImage() != focused);
+
+    auto *conclusion = control<TextBox>(window, "Text4");
+    cell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell, Qt::Key_Space);
+    QVERIFY(conclusion->text().isEmpty()); // one of the two cells
+    auto *other = control<TextBox>(window, "Text3(7)");
+    QVERIFY(tabTo(other));
+    QTest::keyClick(other, Qt::Key_Return);
+    QCOMPARE(conclusion->text(), others::ex34::kNotRightAngled);
+    QVERIFY(conclusion->hasFocus());
+    QCOMPARE(faceOf(conclusion)->text(QAccessible::Name), QString("Conclusion"));
+    QVERIFY(control(window, "Command1")->isVisible()); // "UN AUTRE"
+
+    // the press action of a screen reader clicks as well (a cell that decides nothing)
+    face = faceOf(control(window, "Text3(0)"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(conclusion->text(), others::ex34::kNotRightAngled);
+}
+
+void ScreenReaderTest::statementIsHeardAndReached_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("statement");
+    for (const char *form : {"ex11", "ex12", "ex13", "ex21", "ex22", "ex23", "ex31", "ex32"})
+        QTest::newRow(form) << form << "Text3";
+    QTest::newRow("ex33") << "ex33" << "Text1(0)";
+    QTest::newRow("ex34") << "ex34" << "Text1";
+    QTest::newRow("rpyt1") << "rpyt1" << "Text1";
+}
+
+// The window's accessible description is its statement (a screen reader says it with the caption
+// when the window opens); the statement is a window, read-only, that Tab reaches.
+void ScreenReaderTest::statementIsHeardAndReached()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, statement);
+    CourseForm *window = openWindow(form);
+    QVERIFY(window);
+    auto *box = control<TextBox>(window, statement);
+    QVERIFY(box);
+    QAccessibleInterface *face = faceOf(window);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QVERIFY(!box->text().trimmed().isEmpty());
+    QCOMPARE(face->text(QAccessible::Description), box->text().simplified());
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!faceOf(box)->text(QAccessible::Name).isEmpty());
+    // typing into it changes nothing
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    const QString text = box->text();
+    QTest::keyClicks(box, "xyz");
+    QCOMPARE(box->text(), text);
+}
+
+// "VERIFIER" with the focus: Return presses it, as in a dialog (Space as well).
+void ScreenReaderTest::returnPressesTheFocusedButton()
+{
+    QStringList messages;
+    FigureControl::setMessageHook([&](FigureControl *, const QString &, const QString &, const QString &text) {
+        messages << text;
+    });
+    CourseForm *window = openWindow("ex31");
+    QVERIFY(window);
+    auto *check = control<QPushButton>(window, "Command4");
+    check->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(check->hasFocus());
+    QTest::keyClick(check, Qt::Key_Return);
+    QCOMPARE(messages.size(), 1);
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(messages.size(), 2);
+    CourseForm *pyth3 = openWindow("pyth3");
+    auto *next = control<QPushButton>(pyth3, "Command1");
+    next->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Enter);
+    QVERIFY(!next->text().isEmpty()); // the first animation's caption
+}
+
+// Tab into a blank selects its "?"; once Tab has gone on, nothing shows selected there.
+void ScreenReaderTest::blankShowsItsSelectionOnlyWhileFocused()
+{
+    CourseForm *window = openWindow("ex31");
+    QVERIFY(window);
+    auto *blank = control<TextBox>(window, "Text1(3)");
+    control(window, "Text3")->setFocus(Qt::TabFocusReason);
+    QVERIFY(tabTo(blank));
+    QVERIFY(blank->textCursor().hasSelection());
+    QTest::keyClick(blank, Qt::Key_Tab);
+    QVERIFY(!blank->hasFocus());
+    QVERIFY(!blank->textCursor().hasSelection());
+}
+
+void ScreenReaderTest::namesThatWereMissing()
+{
+    // the calculator's boxes
+    minical *calculator = minical::showCalculator();
+    QVERIFY(calculator);
+    QStringList boxes;
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4"})
+        boxes << faceOf(control(calculator, name))->text(QAccessible::Name);
+    QCOMPARE(boxes, (QStringList{"Nombre", "Carré", "Racine carrée", "Message"}));
+    QCOMPARE(faceOf(calculator)->role(), QAccessible::Window);
+
+    // pyth3's button without its caption, then with it
+    CourseForm *pyth3 = openWindow("pyth3");
+    auto *next = control<QPushButton>(pyth3, "Command1");
+    QVERIFY(next->text().isEmpty());
+    QCOMPARE(faceOf(next)->text(QAccessible::Name), QString("Animation suivante"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(faceOf(next)->text(QAccessible::Name), next->text());
+
+    // the table of contents' picture
+    CourseForm *contents = openWindow("sommaire");
+    QVERIFY(contents);
+    QAccessibleInterface *picture = faceOf(control(contents, "Image1"));
+    QCOMPARE(picture->text(QAccessible::Name), QString("Une salle de classe"));
+    QVERIFY(picture->text(QAccessible::Description).contains("tableau"));
+
+    // the figure's message box is an alert that says its message
+    CourseForm *ex31 = openWindow("ex31");
+    FigureMessageBox box(control(ex31, "GP0Ctl1"), "OK,en haut,à droite", "TEST", " Compléter ou corriger");
+    QCOMPARE(faceOf(&box)->role(), QAccessible::AlertMessage);
+    QCOMPARE(faceOf(&box)->text(QAccessible::Description), QString("Compléter ou corriger"));
+
+    // ex31's editable "AB" is not a blank; the line's blanks count only blanks
+    QCOMPARE(faceOf(control(ex31, "Text1(21)"))->text(QAccessible::Name), QString("AB, texte modifiable"));
+    QVERIFY2(faceOf(control(ex31, "Text1(12)"))->text(QAccessible::Name).endsWith("case 1 sur 4"),
+             qPrintable(faceOf(control(ex31, "Text1(12)"))->text(QAccessible::Name)));
+    CourseForm *ex33 = openWindow("ex33");
+    QCOMPARE(faceOf(control(ex33, "Text3(6)"))->text(QAccessible::Name), QString("=, texte modifiable"));
+}
+
+// The menu key opens the figure's first menu with its first entry chosen, as F10 does.
+void ScreenReaderTest::menuKeyOpensTheFigureMenu()
+{
+    for (const Qt::Key key : {Qt::Key_Menu, Qt::Key_F10}) {
+        CourseForm *window = openWindow("ex11");
+        QWidget *figure = control(window, "GP0Ctl1");
+        figure->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(figure->hasFocus());
+        QTest::keyClick(figure, key);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu->activeAction());
+        QVERIFY(menu->activeAction()->isEnabled());
+        QCOMPARE(menu->activeAction(), [&] {
+            for (QAction *a : menu->actions())
+                if (a->isEnabled() && a->isVisible() && !a->isSeparator())
+                    return a;
+            return static_cast<QAction *>(nullptr);
+        }());
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        window->close();
+        letClosedWindowsGo();
+    }
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
