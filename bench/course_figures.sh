@@ -55,9 +55,12 @@ timeRatio=$(field 'start-up' x "$small")
 memoryRatio=$(field 'peak memory' 'x (medians)' "$small")
 fullMs=$(field 'median' ms "$full")
 fullRatio=$(field 'start-up' x "$full")
-mark() { awk -v r="${1:-1e9}" -v t="$2" 'BEGIN { exit !(r <= t) }' || { fail=1; echo ' **(dépassé)**'; }; }
-echo "| Mémoire de pointe au sommaire / fenêtre Qt nue avec un bouton (${bareMb:-?} Mo), médianes | ≤ 1,5 × | ${memoryRatio:-?} ×$(mark "$memoryRatio" 1.5) |"
-echo "| Démarrage / fenêtre Qt nue avec un bouton (${bareMs:-?} ms), médianes | ≤ 1,3 × | ${timeRatio:-?} ×$(mark "$timeRatio" 1.3) |"
+within() { awk -v r="${1:-1e9}" -v t="$2" 'BEGIN { exit !(r <= t) }'; }
+memoryMark='' timeMark=''
+within "$memoryRatio" 1.5 || { fail=1; memoryMark=' **(dépassé)**'; }
+within "$timeRatio" 1.3 || { fail=1; timeMark=' **(dépassé)**'; }
+echo "| Mémoire de pointe au sommaire / fenêtre Qt nue avec un bouton (${bareMb:-?} Mo), médianes | ≤ 1,5 × | ${memoryRatio:-?} ×$memoryMark |"
+echo "| Démarrage / fenêtre Qt nue avec un bouton (${bareMs:-?} ms), médianes | ≤ 1,3 × | ${timeRatio:-?} ×$timeMark |"
 echo "| Démarrage / la même fenêtre en plein écran (${fullMs:-?} ms), médianes | — | ${fullRatio:-?} × |"
 
 line=$(cd "$root/resources/lessons" && QT_QPA_PLATFORM=offscreen "$memory" peakMemoryAfterEveryFormOnce 2>&1 | grep 'peak memory')
