@@ -2,7 +2,14 @@
 //   BM_Render/ex33     paints the whole figure (scene, faces, hidden parts, names) into a
 //                      960 x 1080 image, the size of the component on a 1920 x 1080 screen;
 //   BM_TurnStep/ex33   one painted step of a "vue de face" turn of the component, shown
-//                      offscreen at 960 x 1080 with no pause between steps.
+//                      offscreen at 960 x 1080 with no pause between steps;
+//   BM_KeyPress/<case> one whole press of key 1 through the key-command line, its views painted
+//                      with no pause: the counter "steps" is how many views it paints and
+//                      "held_ms" how long at most it holds the window with the component's step
+//                      pause (steps x pause + the painting measured here). Cases: the exercise's own
+//                      turn, the same ten times, and five turns of 100 steps ten times (5000 views
+//                      asked for).
+// All at the drawing scale of a 1920 x 1080 screen (1.8, as the course sets it there).
 // The benchmarks make their own QApplication (offscreen) unless the program's main has made one.
 #include "ge0ctl.h"
 #include "space_painter.h"
@@ -10,11 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 
 namespace {
+
+constexpr double kScreenScale = 1.8; // screenScaleFor(1920 x 1080), src/shell/screen_scale.h
+const int kStepPause = GE0Ctl::stepPause(); // the component's own pause, before a benchmark sets 0
 
 void ensureApplication()
 {
@@ -51,7 +62,7 @@ void BM_Render(benchmark::State &state)
     const QRectF area(0, 0, 960, 1080);
     for (auto _ : state) {
         QPainter painter(&image);
-        pytha::space::paintFigure(painter, figure, area);
+        pytha::space::paintFigure(painter, figure, area, kScreenScale);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -64,6 +75,7 @@ void BM_TurnStep(benchmark::State &state)
     GE0Ctl::setStepPause(0);
     GE0Ctl figure(ex33Text());
     figure.resize(960, 1080);
+    figure.setDrawingScale(kScreenScale);
     figure.show();
     QCoreApplication::processEvents();
     const QString line = QStringLiteral(
@@ -81,5 +93,52 @@ void BM_TurnStep(benchmark::State &state)
         double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TurnStep)->Name("BM_TurnStep/ex33")->Unit(benchmark::kMillisecond);
+
+void keyPress(benchmark::State &state, int commands, int steps, int times)
+{
+    ensureApplication();
+    GE0Ctl::setStepPause(0);
+    QString text = ex33Text();
+    if (commands > 0) {
+        QString turns;
+        for (int i = 0; i < commands; ++i)
+            turns += QStringLiteral("T%1 (touche 1) vue de face du plan p%2 en %3 étape(s)\r\n").arg(i).arg(1 + i % 2).arg(steps);
+        text.replace(QStringLiteral("Cm0 (touche 1) vue de face du plan p1 en 10 étape(s)\r\n"), turns);
+    }
+    GE0Ctl figure(text);
+    if (!figure.diagnostics().empty()) {
+        state.SkipWithError("the figure text was not taken");
+        return;
+    }
+    figure.resize(960, 1080);
+    figure.setDrawingScale(kScreenScale);
+    figure.show();
+    QCoreApplication::processEvents();
+    const QString press = QStringLiteral("Exécuter %1 fois la ou les commandes associées à la touche 1").arg(times);
+    const QString back = QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0");
+    int64_t painted = 0, presses = 0, nanoseconds = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        figure.ExecuteCommand(back);
+        const int before = figure.paintCount();
+        state.ResumeTiming();
+        clock.start();
+        figure.ExecuteCommand(press);
+        nanoseconds += clock.nsecsElapsed();
+        painted += figure.paintCount() - before;
+        ++presses;
+    }
+    const double n = double(std::max<int64_t>(presses, 1));
+    state.counters["steps"] = double(painted) / n;
+    // At most: every view's pause and every paint, one after the other (the widget holds a view
+    // while the next is due, so a paint shorter than the pause takes no extra time).
+    state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
+}
+BENCHMARK_CAPTURE(keyPress, ex33, 0, 10, 1)->Name("BM_KeyPress/ex33")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyPress, ex33_ten_times, 0, 10, 10)->Name("BM_KeyPress/ex33_ten_times")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keyPress, five_turns_of_100_steps_ten_times, 5, 100, 10)
+    ->Name("BM_KeyPress/five_turns_of_100_steps_ten_times")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // Input: the first line names the figure ("ex11"); each next line is an operation letter and its
 // argument: E executeCommand, D defineObject, T runTest, V objectValue, S setFreeReal ("S3.5 k1"),
 // M moveFreePoint ("M12 1.5 -2"), R moveFreeReal, K stepFreeReal ("K40 3"), P definePupilObject,
-// X removePupilObject ("X12"), U undoLastPupilObject, N nextFreeName. Other lines go to executeCommand.
+// X removePupilObject ("X12"), U undoLastPupilObject, N nextFreeName, W renamePupilObject ("W12 C'"),
+// L placePupilPoint ("L12 1.5 -2"). Other lines go to executeCommand.
 #include "figure/figure.h"
 
 #include <cmath>
@@ -53,6 +54,8 @@ void checkInvariants(const Figure &figure)
             if (p >= static_cast<int>(i))
                 __builtin_trap();
         if (const auto v = figure.objectValue(objects[i].name); v && !std::isfinite(*v))
+            __builtin_trap();
+        if (figure.find(objects[i].name) != static_cast<int>(i)) // every name finds its own object
             __builtin_trap();
     }
 }
@@ -120,6 +123,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         case 'X': figure.removePupilObject(indexFrom(number(arg))); break;
         case 'U': figure.undoLastPupilObject(); break;
+        case 'W': {
+            const int index = indexFrom(number(arg));
+            const bool free = figure.isNameFreeForPupil(arg);
+            const bool renamed = figure.renamePupilObject(index, arg);
+            // A new name is taken only if it was free (or already the object's own), and is found.
+            if (renamed && (figure.find(arg) != index || (!free && figure.objects()[static_cast<std::size_t>(index)].name != arg)))
+                __builtin_trap();
+            break;
+        }
+        case 'L': {
+            const int index = indexFrom(number(arg));
+            const double x = number(arg), y = number(arg);
+            const std::string moved = figure.movedObjectName();
+            figure.placePupilPoint(index, {x, y});
+            if (figure.movedObjectName() != moved) // a placement is not a pupil's move
+                __builtin_trap();
+            break;
+        }
         case 'N':
             for (Kind k : {Kind::Point, Kind::Line, Kind::Circle, Kind::Polygon})
                 if (!figure.isNameFreeForPupil(figure.nextFreeName(k)))

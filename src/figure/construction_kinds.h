@@ -39,10 +39,9 @@ public:
 
     const Value *value(std::size_t input, std::size_t which = 0) const
     {
+        // The model keeps every parent index valid and before its child (FigureModel::place).
         const std::span<const int> p = parents(input);
-        if (which >= p.size() || p[which] < 0 || static_cast<std::size_t>(p[which]) >= objects_.size())
-            return nullptr;
-        return &objects_[static_cast<std::size_t>(p[which])].value;
+        return which < p.size() ? &objects_[static_cast<std::size_t>(p[which])].value : nullptr;
     }
     const Point *point(std::size_t input, std::size_t which = 0) const { return get<Point>(input, which); }
     const Circle *circle(std::size_t input) const { return get<Circle>(input, 0); }
@@ -57,19 +56,14 @@ public:
     std::span<const int> parents(std::size_t input) const
     {
         // Walks the forms of the inputs before this one: at most three steps.
+        static constexpr unsigned char kTaken[] = {1, 2, 0, 255}; // parents taken by each InputForm
         const std::vector<int> &all = definition_.parents;
         std::size_t begin = 0;
         for (std::size_t i = 0; i < input; ++i)
-            begin += definition_.forms[i] == InputForm::Object ? 1 : definition_.forms[i] == InputForm::TwoPoints ? 2 : 0;
-        std::size_t count = 0;
-        switch (definition_.forms[input]) {
-        case InputForm::Object: count = 1; break;
-        case InputForm::TwoPoints: count = 2; break;
-        case InputForm::Points: count = all.size(); break;
-        case InputForm::Written: count = 0; break;
-        }
+            begin += kTaken[static_cast<std::size_t>(definition_.forms[i])];
         begin = std::min(begin, all.size());
-        return std::span<const int>(all).subspan(begin, std::min(count, all.size() - begin));
+        const std::size_t count = std::min<std::size_t>(kTaken[static_cast<std::size_t>(definition_.forms[input])], all.size() - begin);
+        return std::span<const int>(all.data() + begin, count);
     }
     const std::vector<Object> &objects() const { return objects_; }
 

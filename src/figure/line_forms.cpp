@@ -128,9 +128,12 @@ const ConstructionKind *matchKind(std::string_view text, bool namedByPair, std::
     for (const ConstructionKind &kind : constructionKinds()) {
         if (kind.namedByPair != namedByPair)
             continue;
-        for (std::string_view pattern : kind.patterns)
-            if (!pattern.empty() && matchPattern(pattern, text, captures))
+        for (std::string_view pattern : kind.patterns) {
+            // Most patterns differ from the text before their first hole: a quick look first.
+            const std::string_view head = pattern.substr(0, pattern.find('{'));
+            if (!pattern.empty() && text.starts_with(head) && matchPattern(pattern, text, captures))
                 return &kind;
+        }
     }
     return nullptr;
 }

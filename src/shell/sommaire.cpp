@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoopLocker>
 #include <QLabel>
 #include <QMenu>
@@ -123,18 +124,15 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
     m_client->setPalette(black);
     layout->addWidget(m_client);
 
-    m_image = new QLabel(m_client);
+    m_image = new StretchedPicture(m_client);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setScaledContents(true);
     m_image->setAccessibleName(QStringLiteral("Une salle de classe"));
     m_image->setAccessibleDescription(QStringLiteral(
         "Au tableau noir : « Un petit cours pour le collège », un triangle ABC rectangle en A avec les carrés de "
         "ses côtés, BC² = BA² + AC² et 5² = 4² + 3². À gauche, un buste de plâtre sur une colonne ; devant, un "
         "bureau avec des livres, un tiroir et un globe. Le menu en haut de la fenêtre mène aux leçons et aux "
         "exercices."));
-    const QPixmap picture(QStringLiteral(":/images/sommaire.jpg"));
-    if (!picture.isNull())
-        m_image->setPixmap(picture);
+    m_image->setPicture(QPixmap(QStringLiteral(":/images/sommaire.jpg")));
     m_image->move(0, 0);
 }
 
@@ -147,6 +145,14 @@ void sommaire::load()
     move(window.topLeft());
     m_image->resize(twipsToPixels(screen, dpi));
     applyScale();
+}
+
+void sommaire::applyScale()
+{
+    CourseForm::applyScale();
+    const double scale = 96.0 * controls().factor() / screenDpi();
+    for (QMenu *drop : m_menuBar->findChildren<QMenu *>())
+        drop->setFont(scaledFont(QApplication::font(drop), scale));
 }
 
 // The menu bar's captions, magnified, still fit across the screen.

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "course_form.h"
+#include "stretched_picture.h"
 
 #include <QList>
 
-class QLabel;
 class QMenuBar;
 
 class sommaire : public CourseForm {
@@ -40,9 +40,11 @@ public:
     // Load: restored window = the screen, centred; Image1 stretched to the screen's size.
     void load() override;
     bool fitsAtFactor(double factor) const override;
+    // The drop-down menus, windows of their own, are magnified with the bar.
+    void applyScale() override;
 
     QMenuBar *menuBar() const { return m_menuBar; }
-    QLabel *image() const { return m_image; }
+    StretchedPicture *image() const { return m_image; }
 
 private:
     void showProgress();
@@ -51,5 +53,5 @@ private:
 
     QMenuBar *m_menuBar;
     QWidget *m_client;
-    QLabel *m_image;
+    StretchedPicture *m_image;
 };

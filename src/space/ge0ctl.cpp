@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -133,14 +134,10 @@ void GE0Ctl::runKey(int key, int times)
 {
     if (turning_)
         return;
-    QString name;
-    for (int i = 0; i < times; ++i)
-        for (int command : figure_.commandsForKey(key)) {
-            turnTo(figure_.commandSteps(command));
-            name = viewCommandName(figure_, figure_.objects()[static_cast<std::size_t>(command)]);
-        }
-    if (!name.isEmpty())
-        setViewName(name);
+    const std::vector<int> commands = figure_.commandsForKey(key);
+    turnTo(figure_.pressSteps(key, times));
+    if (times > 0 && !commands.empty()) // the view the last command turned to
+        setViewName(viewCommandName(figure_, figure_.objects()[static_cast<std::size_t>(commands.back())]));
 }
 
 void GE0Ctl::turnByArrow(int key)
@@ -171,17 +168,27 @@ void GE0Ctl::setViewName(const QString &name)
     space_accessibility::viewChanged(this);
 }
 
-// A turn is synchronous: each view is painted at once and held for the step pause; no event is
-// handled meanwhile, so the pupil's clicks and keys wait until the turn is over and the next
-// run-time line sees the finished view.
+// A turn is synchronous: each view is painted at once and held until its time (one step pause
+// after the one before); no event is handled meanwhile, so the pupil's clicks and keys wait until
+// the turn is over and the next run-time line sees the finished view. A press has at most
+// kMaxPressSteps views; when a paint takes longer than the pause, the turn goes on at the view due
+// by then, so it never lasts much more than its views' pauses.
 void GE0Ctl::turnTo(const std::vector<ViewAngles> &steps)
 {
     turning_ = true;
-    for (const ViewAngles &v : steps) {
-        figure_.setView(v);
+    const qint64 pause = isVisible() ? pauseSetting() : 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (pause > 0)
+            i = std::max(i, std::min(std::size_t(clock.elapsed() / pause), steps.size() - 1));
+        figure_.setView(steps[i]);
         repaint();
-        if (pauseSetting() > 0 && isVisible())
-            QThread::msleep(static_cast<unsigned long>(pauseSetting()));
+        if (pause > 0) {
+            const qint64 wait = qint64(i + 1) * pause - clock.elapsed();
+            if (wait > 0)
+                QThread::msleep(static_cast<unsigned long>(wait));
+        }
     }
     turning_ = false;
 }

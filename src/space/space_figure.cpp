@@ -130,18 +130,68 @@ Vec3 SpaceFigure::planeNormal(int plane) const
     return normalized(n);
 }
 
-std::vector<ViewAngles> SpaceFigure::commandSteps(int command) const
+int SpaceFigure::commandTurn(int command, const ViewAngles &from, ViewAngles *to) const
 {
     if (command < 0 || command >= int(objects_.size()) ||
         objects_[command].kind != ObjectKind::ViewCommand)
-        return {};
+        return 0;
     const SpaceObject &c = objects_[command];
-    if (c.storedView)
-        return {c.stored};
+    if (c.storedView) {
+        *to = c.stored;
+        return 1;
+    }
     const Vec3 n = planeNormal(c.plane);
     if (norm(n) == 0)
+        return 0;
+    *to = faceOnView(from, n);
+    return std::max(c.steps, 1);
+}
+
+std::vector<ViewAngles> SpaceFigure::commandSteps(int command) const
+{
+    ViewAngles to;
+    const int n = commandTurn(command, view_, &to);
+    if (n == 0)
         return {};
-    return turnSteps(view_, faceOnView(view_, n), c.steps);
+    if (objects_[command].storedView)
+        return {to};
+    return turnSteps(view_, to, n);
+}
+
+std::vector<ViewAngles> SpaceFigure::pressSteps(int key, int times) const
+{
+    const std::vector<int> commands = commandsForKey(key);
+    // The turns, end to end: first how many views in all, then only the views shown.
+    long long total = 0;
+    ViewAngles view = view_;
+    for (int i = 0; i < times; ++i)
+        for (int c : commands) {
+            ViewAngles to;
+            const int n = commandTurn(c, view, &to);
+            total += n;
+            if (n > 0)
+                view = to;
+        }
+    const std::vector<long long> shown = shownSteps(total);
+    std::vector<ViewAngles> steps;
+    steps.reserve(shown.size());
+    auto next = shown.begin();
+    long long first = 0; // index of the current turn's first view in the whole press
+    view = view_;
+    for (int i = 0; i < times && next != shown.end(); ++i)
+        for (int c : commands) {
+            if (next == shown.end())
+                break;
+            ViewAngles to;
+            const int n = commandTurn(c, view, &to);
+            if (n == 0)
+                continue;
+            for (; next != shown.end() && *next < first + n; ++next)
+                steps.push_back(turnStep(view, to, n, int(*next - first) + 1));
+            first += n;
+            view = to;
+        }
+    return steps;
 }
 
 double SpaceFigure::radius() const

@@ -79,6 +79,11 @@ public:
     // The views a command goes through from the current view: n steps for a face view (none when
     // its plane has no normal), one for a stored view.
     std::vector<ViewAngles> commandSteps(int command) const;
+    // The views one press of `key` goes through, `times` over: each view command bound to the key
+    // in turn, each from where the one before left the view. At most kMaxPressSteps of them
+    // (shownSteps): a longer press is shortened, its last view kept. Computed without listing
+    // the views it leaves out, however many the figure asks for.
+    std::vector<ViewAngles> pressSteps(int key, int times) const;
     // Unit normal of a plane object (its three points A, B, C: AB x AC), zero if they are aligned.
     Vec3 planeNormal(int plane) const;
 
@@ -92,6 +97,8 @@ public:
     double radius() const;
 
 private:
+    // Where a command turns the view to from `from`, and in how many steps (0: it does nothing).
+    int commandTurn(int command, const ViewAngles &from, ViewAngles *to) const;
     bool addStatement(const Statement &st, std::string *reason);
     bool applyDrawing(const Statement &st, std::string *reason);
     std::vector<int> splitPoints(const std::string &refs, int count) const;

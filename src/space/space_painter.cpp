@@ -9,6 +9,9 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QHash>
+#include <QStaticText>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +70,61 @@ QPen dottedPen(const QColor &colour, double width)
     return pen;
 }
 
+// Straight pieces of one pen, stroked in one call with flat caps (QPainter's raster engine draws
+// flat-capped straight lines on its fast scan-line path; a round-capped pen goes through its
+// general path stroker, several times the work), then a disc of the pen's width on each end of
+// a solid pen: the picture of round caps.
+void strokePieces(QPainter &painter, const QPen &pen, const QVector<QLineF> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    painter.setPen(flat);
+    painter.drawLines(lines);
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap)
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    const double r = pen.widthF() / 2;
+    for (const QLineF &l : lines) {
+        painter.drawEllipse(l.p1(), r, r);
+        painter.drawEllipse(l.p2(), r, r);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A name laid out once for a font and kept: QPainter lays a text out again at every drawText.
+struct LaidOutName {
+    QStaticText text;
+    QRectF tight; // tight bounding box of the letters, from the baseline's left end
+};
+
+const LaidOutName &laidOut(const QString &name, const QFont &font)
+{
+    static QHash<QString, LaidOutName> cache;
+    const QString key = font.key() + QLatin1Char('|') + name;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 500)
+            cache.clear();
+        LaidOutName n;
+        n.text.setText(name);
+        n.text.setTextFormat(Qt::PlainText);
+        n.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        n.text.prepare(QTransform(), font);
+        n.tight = QFontMetricsF(font).tightBoundingRect(name);
+        it = cache.insert(key, n);
+    }
+    return *it;
+}
+
+// Draws a laid-out name with the left end of its baseline at `baseline`.
+void drawName(QPainter &painter, const LaidOutName &name, QPointF baseline)
+{
+    painter.drawStaticText(baseline - QPointF(0, QFontMetricsF(painter.font()).ascent()), name.text);
+}
+
 // Brightness of a face turned by `n` (screen axes) under a light from the upper left, in front.
 double lightOn(const Vec3 &n)
 {
@@ -111,8 +169,10 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
     };
 
     // 1. Faces seen from the front, far ones first; shaded by a fixed light so the solid reads
-    //    as a solid. A solid that is not opaque gets only a light tint.
+    //    as a solid. A solid that is not opaque gets only a light tint. Filled without
+    //    antialiasing (much faster): the faces' borders are the solid's edges, drawn over them.
     painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const SceneFace &face : scene.faces) {
         const SpaceObject &solid = objects[face.object];
         const QColor base = solid.appearance.colour
@@ -128,6 +188,7 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
         painter.setBrush(fill);
         painter.drawPolygon(poly);
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
 
     auto lineColour = [&](const SceneLine &line) {
@@ -161,10 +222,11 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
             continue;
         const SpaceObject &axis = objects[line.object];
         const QColor c = colourFor(axis, kAxis);
-        painter.setPen(QPen(c, 1.2 * lineScale, Qt::SolidLine, Qt::RoundCap));
+        QVector<QLineF> visible;
         for (const ScenePiece &p : line.pieces)
             if (!p.hidden)
-                painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+                visible.append(QLineF(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1)));
+        strokePieces(painter, QPen(c, 1.2 * lineScale, Qt::SolidLine, Qt::RoundCap), visible);
         const QPointF end(line.b.x, line.b.y);
         const QPointF dir = end - QPointF(line.a.x, line.a.y);
         const double len = std::hypot(dir.x(), dir.y());
@@ -180,10 +242,11 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
             painter.drawPolygon(arrow);
             painter.setFont(axisFont);
             painter.setPen(c);
-            const QString letter = QString::fromStdString(axis.name.substr(1));
             const QPointF label = end + u * 14 * lineScale;
-            painter.drawText(QRectF(label.x() - 20 * s, label.y() - 20 * s, 40 * s, 40 * s), Qt::AlignCenter,
-                             letter);
+            // centred on `label`, as a box of the font's height around it
+            const LaidOutName &letter = laidOut(QString::fromStdString(axis.name.substr(1)), axisFont);
+            const QFontMetricsF m(axisFont);
+            painter.drawStaticText(label - QPointF(letter.text.size().width() / 2, m.height() / 2), letter.text);
         }
         if (axis.appearance.graduated && len > 1) {
             const double half = axisHalfLength(figure, axis.position);
@@ -218,10 +281,11 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
                 pen.setDashPattern({4, 3});
                 pen.setCapStyle(Qt::FlatCap);
             }
-            painter.setPen(pen);
+            QVector<QLineF> visible;
             for (const ScenePiece &p : line.pieces)
                 if (!p.hidden)
-                    painter.drawLine(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1));
+                    visible.append(QLineF(at(line.a, line.b, p.t0), at(line.a, line.b, p.t1)));
+            strokePieces(painter, pen, visible);
         }
     }
 
@@ -235,14 +299,15 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
         double radius = 0;
         if (o.appearance.mark != Mark::None) {
             radius = (o.appearance.mark == Mark::Thick ? 3.8 : 2.4) * lineScale;
-            if (sp.hidden) {
-                painter.setPen(QPen(c, 1.3 * lineScale));
-                painter.setBrush(kBackground);
-            } else {
-                painter.setPen(QPen(kBackground, 1.2 * lineScale));
-                painter.setBrush(c);
-            }
-            painter.drawEllipse(centre, radius, radius);
+            // The mark and its rim (a pen on the circle of the mark's radius) as two filled
+            // discs: QPainter fills a disc much faster than it strokes a wide pen round it.
+            const QColor rim = sp.hidden ? c : kBackground, inside = sp.hidden ? kBackground : c;
+            const double half = (sp.hidden ? 1.3 : 1.2) * lineScale / 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(rim);
+            painter.drawEllipse(centre, radius + half, radius + half);
+            painter.setBrush(inside);
+            painter.drawEllipse(centre, radius - half, radius - half);
             painter.setBrush(Qt::NoBrush);
         }
         if (!o.appearance.nameDrawn)
@@ -256,15 +321,15 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
             ox /= l;
             oy /= l;
         }
-        const QString name = QString::fromStdString(o.name);
-        const QRectF box = metrics.tightBoundingRect(name);
+        const LaidOutName &name = laidOut(QString::fromStdString(o.name), font);
+        const QRectF box = name.tight;
         const double w = box.width(), h = metrics.capHeight();
         const double gap = radius + 6 * lineScale;
         // The box touches the circle of radius `gap` around the point on the side (ox, oy).
         const double cx = sp.screen.x + ox * (gap + w / 2);
         const double cy = sp.screen.y + oy * (gap + h / 2);
         painter.setPen(c);
-        painter.drawText(QPointF(cx - w / 2 - box.left(), cy + h / 2), name);
+        drawName(painter, name, QPointF(cx - w / 2 - box.left(), cy + h / 2));
     }
 
     painter.restore();

@@ -97,21 +97,37 @@ ViewAngles faceOnView(const ViewAngles &current, const Vec3 &normal)
     return turnAngle(current, away) < turnAngle(current, towards) - 1e-12 ? away : towards;
 }
 
+ViewAngles turnStep(const ViewAngles &from, const ViewAngles &to, int n, int i)
+{
+    n = std::max(n, 1);
+    if (i >= n)
+        return to;
+    const double t = double(i) / n;
+    return {wrapAngle(from.vertical + t * wrapAngle(to.vertical - from.vertical)),
+            from.horizontal + t * (to.horizontal - from.horizontal),
+            wrapAngle(from.frontal + t * wrapAngle(to.frontal - from.frontal))};
+}
+
 std::vector<ViewAngles> turnSteps(const ViewAngles &from, const ViewAngles &to, int n)
 {
     n = std::max(n, 1);
-    const double dv = wrapAngle(to.vertical - from.vertical);
-    const double dh = to.horizontal - from.horizontal;
-    const double df = wrapAngle(to.frontal - from.frontal);
     std::vector<ViewAngles> steps;
     steps.reserve(n);
-    for (int i = 1; i < n; ++i) {
-        const double t = double(i) / n;
-        steps.push_back({wrapAngle(from.vertical + t * dv), from.horizontal + t * dh,
-                         wrapAngle(from.frontal + t * df)});
-    }
-    steps.push_back(to);
+    for (int i = 1; i <= n; ++i)
+        steps.push_back(turnStep(from, to, n, i));
     return steps;
+}
+
+std::vector<long long> shownSteps(long long total)
+{
+    std::vector<long long> shown;
+    if (total <= 0)
+        return shown;
+    const long long count = std::min<long long>(total, kMaxPressSteps);
+    shown.reserve(std::size_t(count));
+    for (long long k = 1; k <= count; ++k)
+        shown.push_back(k * total / count - 1); // the k-th of `count` equal parts ends there
+    return shown;
 }
 
 ViewAngles draggedView(const ViewAngles &view, double dx, double dy)

@@ -46,6 +46,18 @@ ViewAngles faceOnView(const ViewAngles &current, const Vec3 &normal);
 // The n views of a turn from `from` to `to`: each angle moves in equal parts, "verticale" the short
 // way round; the last view is `to` exactly. n < 1 counts as 1.
 std::vector<ViewAngles> turnSteps(const ViewAngles &from, const ViewAngles &to, int n);
+// The i-th of those views, 1 <= i <= n.
+ViewAngles turnStep(const ViewAngles &from, const ViewAngles &to, int n, int i);
+
+// The most views one press goes through (a digit key, the key-command line with all its times, a
+// menu entry), all its turns together. The widget holds each view for its step pause (40 ms), so
+// a press holds the window at most 100 x 40 ms = 4 s, and a second for the paints. A press that
+// asks for more views shows this many of them, evenly spaced, and ends on its last view.
+inline constexpr int kMaxPressSteps = 100;
+
+// Which of `total` views a press shows: all of them when there are at most kMaxPressSteps, else
+// kMaxPressSteps evenly spaced ones ending on the last; as increasing indices from 0.
+std::vector<long long> shownSteps(long long total);
 
 // A free turn by the pointer: `dx`, `dy` pixels to the right and downwards turn the figure about
 // the vertical and the horizontal axis, the tilt kept within [-90, 90] degrees so the view never

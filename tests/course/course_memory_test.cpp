@@ -15,6 +15,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "sommaire.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,6 +112,7 @@ class CourseMemoryTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void tableOfContentsKeepsNoStretchedCopy();
     void peakMemoryAfterEveryFormOnce();
     void memoryStaysFlatOverTwentyOpenings();
     void cleanupTestCase();
@@ -122,6 +124,29 @@ void CourseMemoryTest::initTestCase()
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
     showTableOfContents();
     QVERIFY(QTest::qWaitForWindowExposed(openedForm(kTableOfContents)));
+}
+
+// The table of contents keeps its picture and stretches it as it paints: opening and painting it
+// costs the heap its window's backing store and the picture, not also a copy of the picture at
+// the size of the screen.
+void CourseMemoryTest::tableOfContentsKeepsNoStretchedCopy()
+{
+    openedForm(kTableOfContents)->close(); // opened and painted once by initTestCase: caches are full
+    letClosedWindowsGo();
+    QVERIFY(!openedForm(kTableOfContents));
+    const qint64 before = heapInUse();
+    showTableOfContents();
+    QWidget *toc = openedForm(kTableOfContents);
+    QVERIFY(toc && QTest::qWaitForWindowExposed(toc));
+    toc->repaint();
+    QCoreApplication::processEvents();
+    const qint64 grown = heapInUse() - before;
+    const qint64 backingStore = qint64(toc->width()) * toc->height() * 4;
+    const qint64 picture = 800 * 600 * 4;
+    const qint64 stretched = qint64(screenPixels().width()) * screenPixels().height() * 4;
+    qInfo("table of contents: heap +%.2f MB (backing store %.2f MB, picture %.2f MB)", grown / 1048576.0,
+          backingStore / 1048576.0, picture / 1048576.0);
+    QVERIFY2(grown < backingStore + picture + stretched / 2, qPrintable(QString::number(grown)));
 }
 
 void CourseMemoryTest::peakMemoryAfterEveryFormOnce()

@@ -40,6 +40,16 @@ QPointF screenOf(const GE0Ctl &w, const char *point)
     return {s.x, s.y};
 }
 
+// The cuboid with five face views of 100 steps on key 1, alternately to ACG and to ABC.
+QString fiveLongTurnsOnKey1(const QString &ex33)
+{
+    QString turns;
+    for (int i = 0; i < 5; ++i)
+        turns += QStringLiteral("T%1 (touche 1) vue de face du plan p%2 en 100 étape(s)\r\n").arg(i).arg(1 + i % 2);
+    QString text = ex33;
+    return text.replace(QStringLiteral("Cm0 (touche 1) vue de face du plan p1 en 10 étape(s)\r\n"), turns);
+}
+
 bool isDark(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
 
 // Dark pixels in a small square around a place of the image.
@@ -90,6 +100,8 @@ private slots:
     void turnPaintsEveryStep();
     void turnIsSynchronousAndHoldsInput();
     void pauseHoldsEachStep();
+    void longPressIsShortened_data();
+    void longPressIsShortened();
     void digitKeysRunTheirCommands();
     void exerciseButtonsSequence();
     void hideAndShowB();
@@ -186,6 +198,35 @@ void GE0CtlTest::pauseHoldsEachStep()
     const qint64 ms = timer.elapsed();
     GE0Ctl::setStepPause(0);
     QVERIFY2(ms >= 10 * 15 - 5, qPrintable(QString::number(ms)));
+}
+
+// Five turns of 100 steps on one key, run ten times (5000 views), paint kMaxPressSteps views and
+// end where the whole press ends: face on to ACG, the plane of the last of the five turns.
+void GE0CtlTest::longPressIsShortened_data()
+{
+    QTest::addColumn<bool>("pupilKey");
+    QTest::newRow("key-command line, ten times") << false;
+    QTest::newRow("the pupil's key") << true;
+}
+
+void GE0CtlTest::longPressIsShortened()
+{
+    QFETCH(bool, pupilKey);
+    GE0Ctl w(fiveLongTurnsOnKey1(text_));
+    QVERIFY(w.diagnostics().empty());
+    QCOMPARE(w.figure().commandsForKey(1).size(), size_t(5));
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const int before = w.paintCount();
+    if (pupilKey)
+        QTest::keyClick(&w, Qt::Key_1);
+    else
+        w.ExecuteCommand(QStringLiteral("Exécuter 10 fois la ou les commandes associées à la touche 1"));
+    QCOMPARE(w.paintCount() - before, kMaxPressSteps);
+    const Vec3 acg = w.figure().planeNormal(w.figure().find("p1"));
+    QVERIFY(norm(cross(viewerDirection(w.view()), acg)) < 1e-9);
 }
 
 void GE0CtlTest::arrowsTurnByPacedSteps_data()

@@ -28,6 +28,23 @@ std::string ex33Text()
     return f.readAll().toStdString();
 }
 
+// The cuboid with `commands` face views on key 1 in place of its own, turning alternately to
+// ACG and to ABC in `steps` steps each.
+std::string turnsOnKey1(int commands, int steps)
+{
+    std::string text = ex33Text();
+    const std::string own = "Cm0 (touche 1) vue de face du plan p1 en 10 étape(s)\r\n";
+    std::string turns;
+    for (int i = 0; i < commands; ++i)
+        turns += QStringLiteral("T%1 (touche 1) vue de face du plan p%2 en %3 étape(s)\r\n")
+                     .arg(i)
+                     .arg(1 + i % 2)
+                     .arg(steps)
+                     .toStdString();
+    const std::size_t at = text.find(own);
+    return at == std::string::npos ? std::string() : text.replace(at, own.size(), turns);
+}
+
 SpaceFigure ex33(std::vector<SpaceDiagnostic> *diagnostics = nullptr)
 {
     return SpaceFigure::fromText(ex33Text(), diagnostics);
@@ -102,6 +119,8 @@ private slots:
     void keyCommandLine_data();
     void keyCommandLine();
     void segmentLineAtRunTime();
+    void pressStepsAreBounded_data();
+    void pressStepsAreBounded();
 
     void hiddenEdgesInInitialView();
     void hiddenPartsFaceOnACG();
@@ -586,6 +605,57 @@ void SpaceModelTest::keyCommandLine()
     QCOMPARE(int(out.kind), int(LineOutcome::Kind::KeyCommand));
     QCOMPARE(out.key, key);
     QCOMPARE(out.times, times);
+}
+
+// One press goes through at most kMaxPressSteps views, whatever the figure asks for; a press that
+// asks for no more is every view of its turns in order; a longer one ends on the same view.
+void SpaceModelTest::pressStepsAreBounded_data()
+{
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("the exercise's turn") << 1 << 10 << 1 << 10;
+    QTest::newRow("three turns of 7 steps") << 3 << 7 << 1 << 21;
+    QTest::newRow("ten times ten steps") << 1 << 10 << 10 << 100;
+    QTest::newRow("five turns of 100 steps, ten times") << 5 << 100 << 10 << kMaxPressSteps;
+    QTest::newRow("a hundred turns of 100 steps, ten times") << 100 << 100 << 10 << kMaxPressSteps;
+}
+
+void SpaceModelTest::pressStepsAreBounded()
+{
+    QFETCH(int, commands);
+    QFETCH(int, steps);
+    QFETCH(int, times);
+    QFETCH(int, shown);
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(turnsOnKey1(commands, steps), &diagnostics);
+    QVERIFY(diagnostics.empty());
+    QCOMPARE(int(f.commandsForKey(1).size()), commands);
+    // Every view of every turn, one turn after the other.
+    SpaceFigure g = f;
+    std::vector<ViewAngles> all;
+    for (int i = 0; i < times; ++i)
+        for (int c : g.commandsForKey(1))
+            for (const ViewAngles &v : g.commandSteps(c)) {
+                all.push_back(v);
+                g.setView(v);
+            }
+    QCOMPARE(all.size(), std::size_t(commands) * steps * times);
+
+    const std::vector<ViewAngles> press = f.pressSteps(1, times);
+    QCOMPARE(int(press.size()), shown);
+    const std::vector<long long> which = shownSteps((long long)all.size());
+    QCOMPARE(which.size(), press.size());
+    QCOMPARE(which.back(), (long long)all.size() - 1);
+    for (std::size_t k = 0; k < press.size(); ++k) {
+        const ViewAngles &a = press[k], &b = all[std::size_t(which[k])];
+        QVERIFY2(a.vertical == b.vertical && a.horizontal == b.horizontal && a.frontal == b.frontal,
+                 qPrintable(QString::number(k)));
+    }
+    if (all.size() <= std::size_t(kMaxPressSteps))
+        for (std::size_t k = 0; k < which.size(); ++k)
+            QCOMPARE(which[k], (long long)k);
 }
 
 void SpaceModelTest::segmentLineAtRunTime()

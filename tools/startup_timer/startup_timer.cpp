@@ -1,22 +1,28 @@
 // startup_timer: how long the pupil waits, from the start of the program to its table of contents
 // painted on the screen, measured from outside the program.
 //
-//   startup_timer <program> [runs] [working folder]
+//   startup_timer [--every-form] [--against <bare window>] <program> [runs] [working folder]
 //
 // It needs an X server without a window manager, such as Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" startup_timer build/release/src/pythagore 20
 //
 // Each run starts the program as a child process and watches the X server: when a top-level
 // window named "SOMMAIRE" is mapped, it reads the window's pixels every millisecond until the
-// picture is there (a grid of samples shows at least eight colours, where an unpainted window is
-// one flat colour or the root's two-colour weave). The time from the start of the child to that
-// moment is the figure; the child's peak memory (VmHWM) is read then, and the child is ended.
+// picture is there (a grid of samples, read row by row, shows at least eight colours, where an
+// unpainted window is one flat colour or the root's two-colour weave). The time from the start of
+// the child to that moment is the figure; the child's peak memory (VmHWM) is read then, and the child is ended.
 // It prints one line per run and a summary with the median and the worst run.
 //
 // With --every-form, the last run then goes through the whole menu as a pupil would from the
 // keyboard (Alt, the arrows, Enter): each item opens its window, which is closed by its close
 // box (the window manager's WM_DELETE_WINDOW) once it is painted, back to the table of
 // contents; the program's peak memory after every form has been opened once is printed then.
+//
+// With --against, each run first starts the given yardstick program (tools' bare_window: a Qt
+// window with one button, titled "REFERENCE", painted when half of it shows its background
+// colour) in the same way, at its own size and then with --full-screen, then the course: they are
+// measured side by side, in turn, and the summary gives the medians and the course's start-up
+// time and peak memory as multiples of each yardstick's.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -28,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <climits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,8 +65,8 @@ long peakMemoryKb(pid_t pid)
     return -1;
 }
 
-// The window's title starts with "SOMMAIRE" (the desktop adds the program's name after it).
-bool isTableOfContents(Display *display, Window window)
+// The window's title starts with `prefix` (the desktop adds the program's name after it).
+bool hasTitle(Display *display, Window window, const char *prefix)
 {
     XTextProperty title;
     if (!XGetWMName(display, window, &title) || !title.value)
@@ -68,7 +75,7 @@ bool isTableOfContents(Display *display, Window window)
     XFree(title.value);
     if (std::getenv("STARTUP_TIMER_VERBOSE"))
         std::fprintf(stderr, "mapped: %s\n", name.c_str());
-    return name.rfind("SOMMAIRE", 0) == 0;
+    return name.rfind(prefix, 0) == 0;
 }
 
 int ignoreErrors(Display *, XErrorEvent *) { return 0; } // a window may go away while sampled
@@ -76,20 +83,32 @@ int ignoreErrors(Display *, XErrorEvent *) { return 0; } // a window may go away
 // Whether the window shows its content: the samples of a 64 x 64 grid over its area hold at
 // least `colours` different colours (eight for the picture of the table of contents; a lesson
 // window, grey and white with its controls, has fewer).
+// Whether the window shows its content: the samples of a 64 x 64 grid over its area hold at
+// least `wanted` different colours; or, when `wanted` is 0 (a plain window), half of them are one
+// colour that is neither black nor white (an unpainted window shows the root's black and white).
 bool painted(Display *display, Window window, std::size_t wanted = 8)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage *image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image)
-        return false;
-    std::set<unsigned long> colours;
-    for (int i = 1; i <= 64; ++i)
-        for (int j = 1; j <= 64; ++j)
-            colours.insert(XGetPixel(image, attributes.width * i / 65, attributes.height * j / 65));
-    XDestroyImage(image);
-    return colours.size() >= wanted;
+    // Only the 64 rows of the grid are read, not the whole window: reading 8 MB of a full-screen
+    // window at each look would delay the moment it is seen painted by the reading itself.
+    std::map<unsigned long, int> colours;
+    for (int j = 1; j <= 64; ++j) {
+        XImage *row = XGetImage(display, window, 0, attributes.height * j / 65, attributes.width, 1, AllPlanes, ZPixmap);
+        if (!row)
+            return false;
+        for (int i = 1; i <= 64; ++i)
+            ++colours[XGetPixel(row, attributes.width * i / 65, 0)];
+        XDestroyImage(row);
+    }
+    if (wanted > 0)
+        return colours.size() >= wanted;
+    const unsigned long white = WhitePixel(display, DefaultScreen(display)), black = BlackPixel(display, DefaultScreen(display));
+    for (const auto &[colour, count] : colours)
+        if (colour != white && colour != black && count >= 64 * 64 / 2)
+            return true;
+    return false;
 }
 
 
@@ -233,7 +252,16 @@ int everyForm(Display *display)
     return opened;
 }
 
-Run runOnce(Display *display, const char *program, const char *folder, bool tour)
+// The first window looked for: the table of contents, or the yardstick's window.
+struct Target {
+    const char *title;
+    std::size_t colours; // how many colours show it painted
+};
+constexpr Target kTableOfContents{"SOMMAIRE", 8};
+constexpr Target kYardstick{"REFERENCE", 0};
+
+Run runOnce(Display *display, const char *program, const char *folder, bool tour, const Target &target = kTableOfContents,
+            const char *argument = nullptr)
 {
     Run run;
     const Window root = DefaultRootWindow(display);
@@ -247,7 +275,7 @@ Run runOnce(Display *display, const char *program, const char *folder, bool tour
     if (child == 0) {
         if (folder && chdir(folder) != 0)
             _exit(126);
-        execl(program, program, static_cast<char *>(nullptr));
+        execl(program, program, argument, static_cast<char *>(nullptr));
         _exit(127);
     }
 
@@ -257,10 +285,10 @@ Run runOnce(Display *display, const char *program, const char *folder, bool tour
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !toc && isTableOfContents(display, event.xmap.window))
+            if (event.type == MapNotify && !toc && hasTitle(display, event.xmap.window, target.title))
                 toc = event.xmap.window;
         }
-        if (toc && painted(display, toc)) {
+        if (toc && painted(display, toc, target.colours)) {
             run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             run.peakKb = peakMemoryKb(child);
             if (tour) {
@@ -289,16 +317,34 @@ Run runOnce(Display *display, const char *program, const char *folder, bool tour
 
 } // namespace
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 int main(int argc, char **argv)
 {
     bool tour = false;
-    if (argc > 1 && std::strcmp(argv[1], "--every-form") == 0) {
-        tour = true;
+    char against[PATH_MAX] = "";
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strcmp(argv[1], "--every-form") == 0) {
+            tour = true;
+        } else if (std::strcmp(argv[1], "--against") == 0 && argc > 2) {
+            if (!realpath(argv[2], against)) {
+                std::fprintf(stderr, "no program %s\n", argv[2]);
+                return 2;
+            }
+            --argc;
+            ++argv;
+        } else {
+            break;
+        }
         --argc;
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_timer [--every-form] <program> [runs] [working folder]\n");
+        std::fprintf(stderr, "usage: startup_timer [--every-form] [--against <bare window>] <program> [runs] [working folder]\n");
         return 2;
     }
     char program[PATH_MAX];
@@ -314,9 +360,22 @@ int main(int argc, char **argv)
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
-    std::vector<double> times;
+    std::vector<double> times, peaks;
+    std::vector<double> yardTimes[2], yardPeaks[2]; // the yardstick at its own size, then full screen
+    const char *yardArguments[2] = {nullptr, "--full-screen"};
     long worstPeak = 0;
     for (int i = 1; i <= runs; ++i) {
+        for (int k = 0; against[0] && k < 2; ++k) {
+            const Run yard = runOnce(display, against, folder, false, kYardstick, yardArguments[k]);
+            if (yard.milliseconds < 0) {
+                std::fprintf(stderr, "run %d: the yardstick's window was not painted\n", i);
+                return 1;
+            }
+            std::printf("run %d: yardstick%s painted after %.1f ms, peak memory %.1f MB\n", i,
+                        k ? " (full screen)" : "", yard.milliseconds, yard.peakKb / 1024.0);
+            yardTimes[k].push_back(yard.milliseconds);
+            yardPeaks[k].push_back(yard.peakKb / 1024.0);
+        }
         const Run run = runOnce(display, program, folder, tour && i == runs);
         if (run.milliseconds < 0) {
             std::fprintf(stderr, "run %d: the table of contents was not painted\n", i);
@@ -331,8 +390,14 @@ int main(int argc, char **argv)
                 return 1;
         }
         times.push_back(run.milliseconds);
+        peaks.push_back(run.peakKb / 1024.0);
         worstPeak = std::max(worstPeak, run.peakKb);
     }
+    for (int k = 0; against[0] && k < 2; ++k)
+        std::printf("yardstick%s: median %.1f ms, peak memory median %.1f MB over %d runs; the course: start-up "
+                    "%.2f x, peak memory %.2f x (medians)\n",
+                    k ? " (full screen)" : "", median(yardTimes[k]), median(yardPeaks[k]), runs,
+                    median(times) / median(yardTimes[k]), median(peaks) / median(yardPeaks[k]));
     std::sort(times.begin(), times.end());
     std::printf("startup: median %.1f ms, worst %.1f ms over %d runs; peak memory at most %.1f MB\n",
                 times[times.size() / 2], times.back(), runs, worstPeak / 1024.0);

@@ -175,25 +175,33 @@ std::vector<double> byNearness(double preferred, double from, double to, int cou
 
 Point visibleCentre(const ToolContext &c) { return c.view.toWorld(c.visiblePixels.center()); }
 
-Point freePointStart(const ToolContext &c, const QString &name)
+// `whole`: a point on whole coordinates, whose places are the nodes of the grid.
+Point freePointStart(const ToolContext &c, const QString &name, bool whole)
 {
     if (c.click)
         return c.view.toWorld(*c.click);
-    // a grid over the visible part, nearest first to its middle
+    // a grid over the visible part (its nodes for a whole-coordinate point), nearest first to its middle
     const QRectF v = c.visiblePixels;
-    const double step = 8;
-    std::vector<QPointF> pixels;
-    for (double y = v.top() + step / 2; y < v.bottom(); y += step)
-        for (double x = v.left() + step / 2; x < v.right(); x += step)
-            pixels.emplace_back(x, y);
-    const QPointF middle = v.center();
-    std::stable_sort(pixels.begin(), pixels.end(), [middle](QPointF a, QPointF b) {
-        return std::hypot(a.x() - middle.x(), a.y() - middle.y()) < std::hypot(b.x() - middle.x(), b.y() - middle.y());
+    std::vector<Point> places;
+    if (whole) {
+        const QRectF w = c.view.worldRect(v);
+        for (double y = std::ceil(w.top()); y <= w.bottom() && places.size() < 20000; ++y)
+            for (double x = std::ceil(w.left()); x <= w.right() && places.size() < 20000; ++x)
+                places.push_back({x, y});
+    } else {
+        const double step = 8;
+        for (double y = v.top() + step / 2; y < v.bottom(); y += step)
+            for (double x = v.left() + step / 2; x < v.right(); x += step)
+                places.push_back(c.view.toWorld(QPointF(x, y)));
+    }
+    const Point middle = visibleCentre(c);
+    std::stable_sort(places.begin(), places.end(), [middle](Point a, Point b) {
+        return distance(a, middle) < distance(b, middle);
     });
-    if (pixels.empty())
-        return visibleCentre(c);
+    if (places.empty())
+        return middle;
     const Placement place(c, name);
-    return c.view.toWorld(pixels[place.choose(pixels.size(), [&](std::size_t k) { return c.view.toWorld(pixels[k]); })]);
+    return places[place.choose(places.size(), [&](std::size_t k) { return places[k]; })];
 }
 
 double circleStart(const ToolContext &c, const Circle &circle, const QString &name)
@@ -424,7 +432,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         d.setFinalCheck([&] {
             const QString line = d.name() + (whole ? QStringLiteral(" point libre à coordonnées entières (repère Roxy)")
                                                    : QStringLiteral(" point libre"));
-            const Point p = freePointStart(c, d.name());
+            const Point p = freePointStart(c, d.name(), whole);
             built = define(figure, c.lines, line);
             if (built.index < 0)
                 return impossible();

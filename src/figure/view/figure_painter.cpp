@@ -155,7 +155,8 @@ void addArcs(Strokes &strokes, Point centre, double radius, double from, double 
     // A chord of angle 2 sqrt(2 e / r) lies within e of a circle of radius r.
     const double step = std::min(std::numbers::pi / 12, 2 * std::sqrt(2 * kChordTolerance / pixels));
     bool first = true;
-    for (const auto &[a, b] : visibleArcs(centre, radius, clip, from, sweep)) {
+    for (const auto &arc : visibleArcs(centre, radius, clip, from, sweep)) {
+        const double a = arc.first, b = arc.second;
         const int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, 8192.0));
         auto at = [&](int i) {
             const double angle = i == n ? b : a + (b - a) * i / n;
@@ -476,9 +477,14 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
             painter.drawEllipse(at, r + 6 * k, r + 6 * k);
         }
         if (r > 0) {
-            painter.setPen(QPen(colour.darker(130), 1.0 * k));
+            // The mark and its darker rim (a pen of width k on the circle of radius r) as two
+            // filled discs: QPainter fills a disc much faster than it strokes a pen wider than
+            // one pixel round a circle.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour.darker(130));
+            painter.drawEllipse(at, r + 0.5 * k, r + 0.5 * k);
             painter.setBrush(colour);
-            painter.drawEllipse(at, r, r);
+            painter.drawEllipse(at, r - 0.5 * k, r - 0.5 * k);
         }
         if (name == highlights.selected) {
             painter.setPen(QPen(kSelectionColour, 2.2 * k));

@@ -829,6 +829,7 @@ void Gp0ctlToolsTest::newPointsStandClear_data()
     QTest::newRow("C on the perpendicular at A (pyth1)") << "pyth1";
     QTest::newRow("three free points (ex21)") << "ex21";
     QTest::newRow("a point on a circle through A and B (pyth1)") << "circle";
+    QTest::newRow("three whole-coordinate points (rpyt1)") << "whole";
 }
 
 void Gp0ctlToolsTest::newPointsStandClear()
@@ -851,6 +852,20 @@ void Gp0ctlToolsTest::newPointsStandClear()
         for (const char *name : {"B", "C", "D"})
             QVERIFY(useTool(*f, "2-1-1-1", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
         pairs = {{"B", "C"}, {"B", "D"}, {"C", "D"}};
+    } else if (situation == "whole") {
+        f = makeFigure("rpyt1");
+        f->show();
+        for (const char *name : {"X", "Y", "Z"})
+            QVERIFY(useTool(*f, "2-1-1-2", [name](QDialog *d) { type(d, "name", name); pressOk(d); }));
+        for (const char *name : {"X", "Y", "Z"}) {
+            const Point p = pointNamed(*f, name);
+            QCOMPARE(p.x, std::round(p.x));
+            QCOMPARE(p.y, std::round(p.y));
+            for (const char *other : {"A", "C", "G", "K", "O", "Q"}) // the figure's own whole-coordinate points
+                if (f->figure().find(other) >= 0)
+                    pairs.emplace_back(name, other);
+        }
+        pairs.insert(pairs.end(), {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}});
     } else {
         f = makeFigure("pyth1-1");
         f->show();

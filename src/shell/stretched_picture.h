@@ -1,0 +1,19 @@
+// The table of contents' image control: a picture stretched to the control's size without
+// keeping its aspect ratio ("stretch" mode). It keeps only the picture itself and stretches it
+// each time it paints, into the part being painted: no screen-sized copy of the picture is
+// kept (a QLabel with scaled contents keeps one, 8 MB at 1920 x 1080).
+#pragma once
+
+#include <QLabel>
+
+class StretchedPicture : public QLabel {
+    Q_OBJECT
+public:
+    explicit StretchedPicture(QWidget *parent = nullptr);
+
+    // The picture; an opaque one covers the control, so what lies under it is not painted.
+    void setPicture(const QPixmap &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
