@@ -596,6 +596,7 @@ void FigureAccessibility::focus(const std::string &name)
     if (std::find(now.begin(), now.end(), serial) == now.end())
         return;
     QAccessibleEvent focused(child(serial), QAccessible::Focus);
+    ++focusTells_;
     tell(&focused);
 }
 

@@ -62,6 +62,8 @@ public:
     QString onceNote(long serial) const { return serial == noteSerial_ ? note_ : QString(); }
 
     long focusSerial() const { return focusSerial_; }
+    // How many focus events the figure has sent so far.
+    long focusTells() const { return focusTells_; }
 
     // Test seam: sees every event the figures send, whether a screen reader listens or not (Qt
     // drops them when none does). nullptr removes it.
@@ -80,6 +82,7 @@ private:
     std::vector<QString> toldNames_;
     bool firstSync_ = true; // the children the figure starts with are not news
     long focusSerial_ = -1;
+    long focusTells_ = 0;
     long noteSerial_ = -1;
     QString note_;
 };
