@@ -60,6 +60,8 @@ public:
     // until the next focus change or move.
     void setOnceNote(const std::string &name, const QString &note);
     QString onceNote(long serial) const { return serial == noteSerial_ ? note_ : QString(); }
+    // The figure lost the focus: a line already said is not said again when it comes back.
+    void forgetToldNote();
 
     long focusSerial() const { return focusSerial_; }
     // How many focus events the figure has sent so far.
@@ -85,4 +87,5 @@ private:
     long focusTells_ = 0;
     long noteSerial_ = -1;
     QString note_;
+    bool noteTold_ = false;
 };

@@ -389,6 +389,7 @@ void GP0Ctl::focusOutEvent(QFocusEvent *event)
 {
     if (drag_.active() && keyboardMove_)
         endMove();
+    access_.forgetToldNote();
     FigureControl::focusOutEvent(event);
     update();
 }
