@@ -1,7 +1,8 @@
 // Fuzz target: the input up to its first line "Fin de la figure" (that line included) is a space
 // figure text; every line after it is a run-time line sent to SpaceFigure::execute. A key command
-// runs the view commands of its key the way the widget does, step after step. After every line the
-// figure must keep its objects well formed, its views finite, and a scene of it must be buildable.
+// runs the view commands of its key the way the widget does: at most kMaxPressSteps views, ending
+// where running every step of them ends. After every line the figure must keep its objects well
+// formed, its views finite, and a scene of it must be buildable.
 #include "space_figure.h"
 #include "space_scene.h"
 #include "space_view.h"
@@ -81,13 +82,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (outcome.kind == LineOutcome::Kind::KeyCommand) {
             if (outcome.key < 0 || outcome.key > 9 || outcome.times < 1 || outcome.times > 10)
                 __builtin_trap();
+            // The press as the widget runs it: at most kMaxPressSteps views, ending where the
+            // commands run one after the other, every step, end.
+            const std::vector<ViewAngles> press = figure.pressSteps(outcome.key, outcome.times);
+            if (press.size() > std::size_t(kMaxPressSteps))
+                __builtin_trap();
+            SpaceFigure stepByStep = figure;
             for (int time = 0; time < outcome.times; ++time)
-                for (int command : figure.commandsForKey(outcome.key))
-                    for (const ViewAngles &step : figure.commandSteps(command)) {
+                for (int command : stepByStep.commandsForKey(outcome.key))
+                    for (const ViewAngles &step : stepByStep.commandSteps(command)) {
                         if (!finite(step))
                             __builtin_trap();
-                        figure.setView(step);
+                        stepByStep.setView(step);
                     }
+            for (const ViewAngles &step : press)
+                if (!finite(step))
+                    __builtin_trap();
+            const ViewAngles end = press.empty() ? figure.view() : press.back();
+            const ViewAngles &expected = stepByStep.view();
+            if (end.vertical != expected.vertical || end.horizontal != expected.horizontal ||
+                end.frontal != expected.frontal)
+                __builtin_trap();
+            figure.setView(end);
         }
         check(figure);
     }

@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+
+#include <cmath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -155,11 +160,42 @@ void RichTextPane::load()
     }
 }
 
+namespace {
+// The pane's scroll bar as wide as its text is magnified: the style's widths times a factor.
+class MagnifiedScrollBarStyle : public QProxyStyle {
+public:
+    explicit MagnifiedScrollBarStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_factor(factor)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+            return int(std::lround(base * m_factor));
+        return base;
+    }
+
+private:
+    double m_factor;
+};
+}
+
 void RichTextPane::setFontScale(double scale)
 {
     if (scale <= 0 || scale == m_fontScale)
         return;
     m_fontScale = scale;
+    // The scroll bar follows in pixels: the font scale times what Qt gives points at this dpi.
+    const double factor = scale * logicalDpiY() / 96.0;
+    QStyle *old = m_scrollBarStyle;
+    m_scrollBarStyle = nullptr;
+    if (factor > 1.01) {
+        m_scrollBarStyle = new MagnifiedScrollBarStyle(factor);
+        m_scrollBarStyle->setParent(this); // deleted after the scroll bar, a widget child
+    }
+    verticalScrollBar()->setStyle(m_scrollBarStyle ? m_scrollBarStyle : QApplication::style());
+    delete old;
     if (m_document) {
         const std::shared_ptr<const rtf::Document> shown = m_document;
         const int scrolled = verticalScrollBar()->value();

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QStyle;
+
 namespace rtf {
 struct Document;
 }
@@ -62,4 +64,5 @@ private:
     Status m_status = Status::Missing;
     std::shared_ptr<const rtf::Document> m_document; // the text shown, when it is a document
     double m_fontScale = 1.0;
+    QStyle *m_scrollBarStyle = nullptr; // the scroll bar's, when magnified (a child of the pane)
 };

@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoopLocker>
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +145,14 @@ void sommaire::load()
     move(window.topLeft());
     m_image->resize(twipsToPixels(screen, dpi));
     applyScale();
+}
+
+void sommaire::applyScale()
+{
+    CourseForm::applyScale();
+    const double scale = 96.0 * controls().factor() / screenDpi();
+    for (QMenu *drop : m_menuBar->findChildren<QMenu *>())
+        drop->setFont(scaledFont(QApplication::font(drop), scale));
 }
 
 // The menu bar's captions, magnified, still fit across the screen.

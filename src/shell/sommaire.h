@@ -40,6 +40,8 @@ public:
     // Load: restored window = the screen, centred; Image1 stretched to the screen's size.
     void load() override;
     bool fitsAtFactor(double factor) const override;
+    // The drop-down menus, windows of their own, are magnified with the bar.
+    void applyScale() override;
 
     QMenuBar *menuBar() const { return m_menuBar; }
     StretchedPicture *image() const { return m_image; }

@@ -299,14 +299,15 @@ void paintFigure(QPainter &painter, const SpaceFigure &figure, const QRectF &are
         double radius = 0;
         if (o.appearance.mark != Mark::None) {
             radius = (o.appearance.mark == Mark::Thick ? 3.8 : 2.4) * lineScale;
-            if (sp.hidden) {
-                painter.setPen(QPen(c, 1.3 * lineScale));
-                painter.setBrush(kBackground);
-            } else {
-                painter.setPen(QPen(kBackground, 1.2 * lineScale));
-                painter.setBrush(c);
-            }
-            painter.drawEllipse(centre, radius, radius);
+            // The mark and its rim (a pen on the circle of the mark's radius) as two filled
+            // discs: QPainter fills a disc much faster than it strokes a wide pen round it.
+            const QColor rim = sp.hidden ? c : kBackground, inside = sp.hidden ? kBackground : c;
+            const double half = (sp.hidden ? 1.3 : 1.2) * lineScale / 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(rim);
+            painter.drawEllipse(centre, radius + half, radius + half);
+            painter.setBrush(inside);
+            painter.drawEllipse(centre, radius - half, radius - half);
             painter.setBrush(Qt::NoBrush);
         }
         if (!o.appearance.nameDrawn)

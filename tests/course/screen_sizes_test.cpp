@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -342,6 +343,8 @@ void ScreenSizesTest::checkWindow(CourseForm *form, const QString &moment)
         QVERIFY(toc->menuBar()->sizeHint().width() <= screen.width());
         const QFont app = QApplication::font(toc->menuBar());
         QVERIFY(qAbs(QFontInfo(toc->menuBar()->font()).pointSizeF() - app.pointSizeF() * fontScale()) < 0.6);
+        for (QMenu *drop : toc->menuBar()->findChildren<QMenu *>())
+            QVERIFY(qAbs(QFontInfo(drop->font()).pointSizeF() - QApplication::font(drop).pointSizeF() * fontScale()) < 0.6);
     }
     if (form->formName() == QLatin1String("apytha")) {
         QVERIFY2(qAbs(form->width() - 4932 * form->controls().factor() / 15) <= 1.0, qPrintable(QString::number(form->width())));

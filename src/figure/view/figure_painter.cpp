@@ -477,9 +477,14 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
             painter.drawEllipse(at, r + 6 * k, r + 6 * k);
         }
         if (r > 0) {
-            painter.setPen(QPen(colour.darker(130), 1.0 * k));
+            // The mark and its darker rim (a pen of width k on the circle of radius r) as two
+            // filled discs: QPainter fills a disc much faster than it strokes a pen wider than
+            // one pixel round a circle.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour.darker(130));
+            painter.drawEllipse(at, r + 0.5 * k, r + 0.5 * k);
             painter.setBrush(colour);
-            painter.drawEllipse(at, r, r);
+            painter.drawEllipse(at, r - 0.5 * k, r - 0.5 * k);
         }
         if (name == highlights.selected) {
             painter.setPen(QPen(kSelectionColour, 2.2 * k));

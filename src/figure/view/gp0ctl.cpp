@@ -547,5 +547,6 @@ void GP0Ctl::showHelp()
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Aide"), figureHelpText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("figureHelp"));
+    box.setFont(font()); // magnified with the window, as the figure's own texts
     box.exec();
 }

@@ -34,6 +34,9 @@ bool isNameSyntax(const QString &name)
 ConstructionDialog::ConstructionDialog(const QString &title, const QString &explanation, QWidget *parent)
     : QDialog(parent)
 {
+    // In the figure's font, magnified with its window (a dialog takes no font from its parent).
+    if (parent)
+        setFont(parent->font());
     setWindowTitle(title);
     setModal(true);
     auto *layout = new QVBoxLayout(this);
