@@ -1,5 +1,5 @@
-// The engine's bounded work, timed: a text of nested construction blocks whose uses would create a
-// million objects (refused at the cap, the rest placed), 100,000 run-time lines that cannot be taken
+// The engine's bounded work, timed: texts of nested construction blocks whose uses would create
+// hundreds of thousands of objects (refused at the cap, the rest placed), 100,000 run-time lines that cannot be taken
 // on a figure of 10,000 objects, and 10,000 redefinitions that each move an object after its new
 // parents. The budgets: 1 s each, 2 s for the 100,000 lines. The results are checked by
 // tests/figure/tst_figure_bounds.
@@ -17,6 +17,16 @@ using pytha::figure::Figure;
 void nestedBlocks(benchmark::State &state)
 {
     const std::string text = bounded_cases::nestedBlocks(6, 10, {4, 5, 3, 4, 4, 3, 3});
+    for (auto _ : state) {
+        Figure figure(text);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+// The same blocks, each use inside them given a number: x4 places 31,111 objects, x5 311,111.
+void nestedBlocksByNumber(benchmark::State &state)
+{
+    const std::string text = bounded_cases::nestedBlocks(6, 10, {4, 5}, true);
     for (auto _ : state) {
         Figure figure(text);
         benchmark::DoNotOptimize(figure.objects().data());
@@ -74,6 +84,9 @@ void farMoves(benchmark::State &state)
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocks", nestedBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Bounded/NestedBlocksByNumber", nestedBlocksByNumber)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("BM_Bounded/UnreadableLines", unreadableLines)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);

@@ -72,14 +72,14 @@ bool ConstructionBlockReader::feed(int line, std::string_view text, std::vector<
                 def_.body.push_back({line, std::string(text), attribute.statement});
             return false;
         }
-        const ObjectLineResult object = readObjectLine(text);
+        ObjectLineResult object = readObjectLine(text);
         if (!object.ok) {
             diagnose(object.error);
             return false;
         }
         if (!object.spec.use && object.spec.construction == Construction::GivenReal)
             def_.inputs.push_back(object.spec.name);
-        def_.body.push_back({line, std::string(text), ObjectStatement{object.spec}});
+        def_.body.push_back({line, std::string(text), ObjectStatement{std::move(object.spec)}});
         return false;
     }
     case Phase::UseForm: {

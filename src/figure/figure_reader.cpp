@@ -171,12 +171,12 @@ FigureText readFigureText(std::string_view text)
                        attribute.statement);
             continue;
         }
-        const ObjectLineResult object = readObjectLine(line);
+        ObjectLineResult object = readObjectLine(line);
         if (!object.ok) {
             diagnose(object.error);
             continue;
         }
-        figure.statements.push_back({lineNumber, std::string(line), ObjectStatement{object.spec}});
+        figure.statements.push_back({lineNumber, std::string(line), ObjectStatement{std::move(object.spec)}});
     }
     if (block) {
         figure.diagnostics.push_back({block->firstLine(), "Début de [" + block->name() + "]",

@@ -46,6 +46,9 @@ inline constexpr std::size_t kMaxNameRun = 512;
 // Longest number written in a figure text, and longest option path.
 inline constexpr std::size_t kMaxNumberText = 64;
 inline constexpr std::size_t kMaxOptionPath = 64;
+// Names proposed for a pupil's new object: A ... Z, then A1 ... Z1, ... up to this number (d1, d2, ...
+// likewise); past it none is proposed and the pupil types one.
+inline constexpr int kProposedNameNumbers = 1000;
 // Largest version number of a figure text.
 inline constexpr int kMaxVersion = 1000;
 

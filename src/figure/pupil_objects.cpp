@@ -3,6 +3,7 @@
 #include "figure.h"
 
 #include "evaluation.h"
+#include "limits.h"
 #include "line_forms.h"
 #include "names.h"
 
@@ -159,7 +160,7 @@ bool Figure::undoLastPupilObject()
 std::string Figure::nextFreeName(Kind kind) const
 {
     if (kind == Kind::Point) {
-        for (int round = 0; round < 1000; ++round)
+        for (int round = 0; round < kProposedNameNumbers; ++round)
             for (char letter = 'A'; letter <= 'Z'; ++letter) {
                 const std::string name = round == 0 ? std::string(1, letter) : letter + std::to_string(round);
                 if (isNameFreeForPupil(name))
@@ -177,7 +178,7 @@ std::string Figure::nextFreeName(Kind kind) const
     case Kind::Transformation: prefix = "r"; break;
     default: break;
     }
-    for (int n = 1; n < 100000; ++n) {
+    for (int n = 1; n < kProposedNameNumbers; ++n) {
         const std::string name = prefix + std::to_string(n);
         if (isNameFreeForPupil(name))
             return name;

@@ -8,9 +8,9 @@
 namespace bounded_cases {
 
 // Blocks x0 ... x<levels - 1>: x0 places a circle (3 objects), each next block uses the one below
-// `uses` times, passing its own input on. Then one object line per name of `topUses`, each a use
-// "t<i> x<level> de 3".
-inline std::string nestedBlocks(int levels, int uses, const std::vector<int> &topUses)
+// `uses` times, passing its own input on (or, `byNumber`, the number 2). Then one object line per
+// name of `topUses`, each a use "t<i> x<level> de 3".
+inline std::string nestedBlocks(int levels, int uses, const std::vector<int> &topUses, bool byNumber = false)
 {
     std::string t = "Figure GP0\r\nNuméro de version: 2\r\n"
                     "Début de [x0]\r\na réel donné\r\nP point de coordonnées (1,2) dans le repère Roxy\r\n"
@@ -20,7 +20,7 @@ inline std::string nestedBlocks(int levels, int uses, const std::vector<int> &to
         const std::string name = "x" + std::to_string(k), below = "x" + std::to_string(k - 1);
         t += "Début de [" + name + "]\r\na réel donné\r\n";
         for (int u = 1; u <= uses; ++u)
-            t += "u" + std::to_string(u) + " " + below + " de a\r\n";
+            t += "u" + std::to_string(u) + " " + below + (byNumber ? " de 2\r\n" : " de a\r\n");
         t += "Description de l'interface\r\nu" + std::to_string(uses) + " " + name +
              " de a\r\nAntécédent 1 (nombre réel):\r\nRésultat (cercle):\r\nFin de [" + name + "]\r\n";
     }

@@ -1,0 +1,398 @@
+#!/usr/bin/python3
+# screen_reader_walk.py: with the course running on $DISPLAY and the accessibility bus on, plays
+# "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to their last
+# step with the keyboard only (xdotool keys), finding its way as a blind pupil would, by what the
+# accessibility bus says (the focused object's name, role and description, the windows that
+# open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
+# done or is not heard.
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT_S = 60  # generous: a busy machine may be slow; no timing is tested
+heard = []      # (kind, name, role, description) of every event, in order
+focus = None    # the object that got the focus last, as the bus told it
+
+
+def say(line):
+    print(line, flush=True)
+
+
+def text_of(acc):
+    try:
+        return acc.queryText().getText(0, -1)
+    except Exception:
+        return ""
+
+
+def describe(acc):
+    try:
+        return acc.name, acc.getRoleName(), acc.description
+    except Exception:
+        return "", "", ""
+
+
+def on_event(event):
+    acc = event.source
+    name, role, description = describe(acc)
+    try:
+        focused_now = acc.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        focused_now = False
+    if event.type.startswith("object:property-change") and not (focused_now or role == "image"):
+        return  # a control named while its window is built: not heard
+    if event.type.startswith("object:state-changed:focused"):
+        if event.detail1 == 1:
+            global focus
+            focus = acc
+            heard.append(("focus", name, role, description))
+    elif event.type.startswith("window:activate"):
+        heard.append(("window", name, role, description))
+    elif event.type.startswith("object:property-change:accessible-description"):
+        heard.append(("description", name, role, description))
+    elif event.type.startswith("object:property-change:accessible-name"):
+        heard.append(("name", name, role, description))
+
+
+def pump(seconds=0.4):
+    """Lets the accessibility bus deliver its events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def key(*keys, wait=0.4):
+    start = len(heard)
+    for k in keys:
+        xdotool("key", "--clearmodifiers", k)
+        pump(0.15)
+    pump(wait)
+    return heard[start:]
+
+
+def type_text(text):
+    start = len(heard)
+    xdotool("type", "--delay", "60", text)
+    pump(0.4)
+    return heard[start:]
+
+
+def fail(why):
+    say(f"ÉCHEC : {why}")
+    sys.exit(1)
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        pump(0.2)
+    fail(f"{what} introuvable en {TIMEOUT_S} s")
+
+
+def course():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "pythagore":
+            return app
+    return None
+
+
+def window(title):
+    app = course()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def focused():
+    """The object that has the focus now, as the bus told it."""
+    return focus
+
+
+def focused_in_tree():
+    """The object that has the focus now, searched in the tree."""
+    app = course()
+
+    def search(node, depth=0):
+        if node is None or depth > 12:
+            return None
+        try:
+            states = node.getState()
+        except Exception:
+            return None
+        if states.contains(pyatspi.STATE_FOCUSED):
+            for i in range(node.childCount):
+                found = search(node.getChildAtIndex(i), depth + 1)
+                if found is not None:
+                    return found
+            return node
+        if not states.contains(pyatspi.STATE_SHOWING) and depth > 1:
+            return None
+        for i in range(node.childCount):
+            found = search(node.getChildAtIndex(i), depth + 1)
+            if found is not None:
+                return found
+        return None
+
+    return search(app)
+
+
+def report(events, indent="  "):
+    for kind, name, role, description in events:
+        if kind == "focus":
+            say(f"{indent}« {name} », {role}" + (f" — {description}" if description else ""))
+        elif kind == "window":
+            say(f"{indent}Fenêtre « {name} », {role}" + (f" — {description}" if description else ""))
+        elif kind == "description":
+            say(f"{indent}(change) « {name} » : {description}")
+        elif kind == "name":
+            say(f"{indent}(nom) « {name} »")
+
+
+def last_focus(events):
+    for kind, name, role, description in reversed(events):
+        if kind in ("focus", "window"):
+            return name, role, description
+    return None
+
+
+def focus_window(title):
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            subprocess.run(["xdotool", "windowfocus", found[0]], capture_output=True)
+            pump(0.5)
+            active = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+            if active == found[0]:
+                pump(0.3)
+                return
+        pump(0.5)
+    fail(f"la fenêtre « {title} » n'est pas sur l'écran")
+
+
+def open_from_menu(keys, title, step):
+    say(f"\n== {step}")
+    focus_window("SOMMAIRE")
+    events = key("alt", *keys, wait=1.0)
+    wait_for(f"la fenêtre « {title} »", lambda: window(title))
+    pump(1.0)
+    report(events + heard[len(heard):])
+    return window(title)
+
+
+def tab_until(test, what, most=60, backwards=False):
+    """Tab (or Shift+Tab) until the focused object passes `test`; reports what is heard."""
+    for _ in range(most):
+        start = len(heard)
+        key("shift+Tab" if backwards else "Tab", wait=0.1)
+        # the bus may be slow: wait for the focus to be told before going on
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and not any(k == "focus" for k, *_ in heard[start:]):
+            pump(0.1)
+        pump(0.1)
+        report(heard[start:])
+        now = focused()
+        if now is not None and test(now):
+            return now
+    fail(f"Tab n'atteint pas {what}")
+
+
+def named(prefix):
+    return lambda acc: describe(acc)[0].startswith(prefix)
+
+
+def menu_path(entries, step):
+    """In an open menu, Down until the last of `entries` is chosen (Return), going Right into any
+    sub-menu named among the others on the way (a sub-menu of one entry shows that entry itself)."""
+    target = entries[-1]
+    ways = entries[:-1]
+    current = last_focus(heard)
+    for _ in range(40):
+        name = current[0] if current else ""
+        if name == target:
+            report(key("Return", wait=0.8))
+            return
+        if name in ways:
+            ways = ways[ways.index(name) + 1:]
+            events = key("Right", wait=0.4)
+        else:
+            events = key("Down", wait=0.25)
+        report(events)
+        current = last_focus(events) or current
+    fail(f"{step} : l'entrée « {target} » n'est pas atteinte")
+
+
+def choose_in_combo(value):
+    for _ in range(20):
+        now = focused()
+        if now is not None and (describe(now)[0] == value or text_of(now) == value):
+            return
+        report(key("Down", wait=0.25))
+    fail(f"« {value} » n'est pas dans la liste")
+
+
+def close_message(step):
+    box = wait_for(f"{step} : la boîte « TEST »", lambda: window("TEST"))
+    pump(0.5)
+    said = box.description
+    say(f"  Alerte « TEST » : {said}")
+    report(key("Return", wait=0.8))
+    return said
+
+
+def play_ex11():
+    win = open_from_menu(["Down", "Down", "Down", "Down", "Return"], "Exercice 1-1", "ex11 : Exercice 1 du théorème")
+    say(f"  (la fenêtre dit : {win.description})")
+    say("\n== ex11 : Tab jusqu'à la figure")
+    tab_until(lambda acc: describe(acc)[1] == "canvas", "la figure")
+    say("\n== ex11 : F10, Créer › Ligne › Droite › perpendiculaire")
+    report(key("F10", wait=0.6))
+    report(key("Right", wait=0.4))
+    menu_path(["Ligne", "Droite", "Droite perpendiculaire à une droite, passant par un point"], "la perpendiculaire")
+    pump(0.6)
+    say("  -- dans la boîte de dialogue : [AB], A, OK")
+    choose_in_combo("[AB]")
+    report(key("Tab"))
+    choose_in_combo("A")
+    report(key("Return", wait=1.0))
+    say("\n== ex11 : F10, Créer › Ligne › Cercle › centre et rayon")
+    report(key("F10", wait=0.6))
+    report(key("Right", wait=0.4))
+    menu_path(["Ligne", "Cercle", "Cercle de centre et de rayon donnés"], "le cercle")
+    pump(0.6)
+    say("  -- centre A, rayon 3, OK")
+    choose_in_combo("A")
+    report(key("Tab"))
+    report(type_text("3"))
+    report(key("Return", wait=1.0))
+    say("\n== ex11 : F10, Créer › Point › intersection droite-cercle, nommé C")
+    report(key("F10", wait=0.6))
+    report(key("Right", wait=0.4))
+    menu_path(["Point", "Intersection avec un cercle", "Point d'intersection d'un cercle avec une droite ou un cercle"],
+              "l'intersection")
+    pump(0.6)
+    say("  -- d1, c1, nom C, OK")
+    choose_in_combo("d1")
+    report(key("Tab"))
+    choose_in_combo("c1")
+    report(key("Return", wait=1.2))
+    if not any(kind == "focus" and name == "point C" and "Point C construit" in d for kind, name, _, d in heard):
+        fail("la construction de C n'est pas annoncée")
+
+    say("\n== ex11 : CONSTRUIRE ET TESTER")
+    tab_until(named("CONSTRUIRE"), "CONSTRUIRE ET TESTER", backwards=True)
+    report(key("Return", wait=1.0))
+    said = close_message("construction")
+    if "Très bien" not in said:
+        fail(f"la construction n'est pas reconnue : {said}")
+
+    def fill_stage(answers, button, step):
+        say(f"\n== ex11 : {step}")
+        for answer in answers:
+            tab_until(lambda acc: describe(acc)[2] == "Case à compléter" and text_of(acc).strip() in ("", "?"),
+                      "une case à compléter")
+            report(type_text(answer))
+        tab_until(named(button), button)
+        report(key("Return", wait=1.0))
+        return close_message(step)
+
+    said = fill_stage(["A", "BC", "AB", "AC"], "COMPLETER AVEC DES LETTRES", "les lettres")
+    if "Très bien" not in said:
+        fail(f"les lettres : {said}")
+    said = fill_stage(["3", "4", "9", "16", "25", "5"], "COMPLETER AVEC DES NOMBRES", "les nombres")
+    if "Très bien" not in said:
+        fail(f"les nombres : {said}")
+    say("\n== ex11 : SUITE")
+    tab_until(named("SUITE"), "SUITE")
+    report(key("Return", wait=1.5))
+    wait_for("le sommaire", lambda: window("SOMMAIRE"))
+
+
+def deciding_cells(cells):
+    """The two cells that decide: the square of the longest side and the sum of the other two."""
+    values = [float(c.name.split(" : ")[1]) for c in cells]  # "a² : 54.76": what a screen reader reads
+    longest = max(range(3), key=lambda i: values[i])
+    square = 3 + longest
+    total = {0: 7, 1: 8, 2: 6}[longest]  # b²+c², a²+c², a²+b²
+    return square, total
+
+
+def cells_of(win):
+    found = []
+
+    def walk(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            if child.getRoleName() in ("push button", "button") and " : " in child.name:
+                found.append(child)
+            walk(child)
+
+    walk(win)
+    return found
+
+
+def play_ex34():
+    win = open_from_menu(["Right", "Right", "Down", "Down", "Down", "Down", "Return"], "ex3-4",
+                         "ex34 : Exercice 4 des autres exercices")
+    for number in range(1, 13):
+        win = wait_for("la fenêtre ex3-4", lambda: window("ex3-4"))
+        pump(0.5)
+        say(f"\n== ex34 : triangle {number} (la fenêtre dit : {win.description})")
+        cells = cells_of(win)
+        if len(cells) != 9:
+            fail(f"{len(cells)} cases de valeurs au lieu de 9")
+        first, second = deciding_cells(cells)
+        say(f"  -- les deux cases qui décident : « {cells[first].name} » et « {cells[second].name} »")
+        for cell in (first, second):
+            target = cells[cell].name
+            tab_until(lambda acc: describe(acc)[0] == target, target)
+            report(key("space" if cell == first else "Return", wait=0.6))
+        now = focused()
+        name, role, description = describe(now)
+        if name != "Conclusion":
+            fail("la conclusion n'est pas dite")
+        say(f"  Conclusion : {text_of(now)}")
+        button = "UN AUTRE" if number < 12 else "SUITE"
+        tab_until(named(button), button)
+        report(key("Return", wait=1.5))
+    wait_for("le sommaire", lambda: window("SOMMAIRE"))
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate",
+                                           "object:property-change:accessible-description",
+                                           "object:property-change:accessible-name")
+    wait_for("le sommaire SOMMAIRE", lambda: window("SOMMAIRE"))
+    only = sys.argv[1:] or ["ex11", "ex34"]
+    if "ex11" in only:
+        play_ex11()
+    if "ex34" in only:
+        play_ex34()
+    say("\nTERMINÉ")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
