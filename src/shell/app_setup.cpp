@@ -1,6 +1,7 @@
 #include "app_setup.h"
 
 #include "apytha.h"
+#include "course_style.h"
 #include "form_registry.h"
 #include "screen_reader.h"
 #include "sommaire.h"
@@ -15,6 +16,10 @@ void setUpApplication(QApplication &app)
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
+    installCourseStyle();
+    // Every menu bar of the course lies in its window. Without this, each one asks the desktop,
+    // over the session bus and waiting for the answer, whether it could show it elsewhere.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     screen_reader::installWindowRoles();
 
     registerFontSubstitutes();

@@ -1,5 +1,6 @@
-// What the program sets up before its first window: the application's names, the font that
-// stands for "MS Sans Serif", and the shell's own forms in the form registry.
+// What the program sets up before its first window: the application's names, its style (which
+// reads standard icons when they are first drawn), the font that stands for "MS Sans Serif",
+// and the shell's own forms in the form registry.
 // The program then registers the lessons' and exercises' forms and shows the table of contents.
 #pragma once
 
