@@ -132,7 +132,7 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
         "ses côtés, BC² = BA² + AC² et 5² = 4² + 3². À gauche, un buste de plâtre sur une colonne ; devant, un "
         "bureau avec des livres, un tiroir et un globe. Le menu en haut de la fenêtre mène aux leçons et aux "
         "exercices."));
-    m_image->setPicture(QPixmap(QStringLiteral(":/images/sommaire.jpg")));
+    m_image->setPictureFile(QStringLiteral(":/images/sommaire.jpg"));
     m_image->move(0, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "stretched_picture.h"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -12,12 +13,40 @@ StretchedPicture::StretchedPicture(QWidget *parent) : QLabel(parent)
 
 void StretchedPicture::setPicture(const QPixmap &picture)
 {
+    if (m_decoding.valid()) // a picture given now replaces the one being decoded
+        m_decoding.wait(), m_decoding = {};
     setPixmap(picture);
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
 }
 
+StretchedPicture::~StretchedPicture()
+{
+    if (m_decoding.valid())
+        m_decoding.wait();
+}
+
+void StretchedPicture::setPictureFile(const QString &path)
+{
+    takeDecodedPicture();
+    // Whether the picture covers what lies under it must be known before the first paint; the
+    // file's header says it.
+    const QImage::Format format = QImageReader(path).imageFormat();
+    setPixmap(QPixmap());
+    setAttribute(Qt::WA_OpaquePaintEvent, format != QImage::Format_Invalid && !QImage(1, 1, format).hasAlphaChannel());
+    m_decoding = std::async(std::launch::async, [path] { return QImageReader(path).read(); });
+}
+
+void StretchedPicture::takeDecodedPicture()
+{
+    if (!m_decoding.valid())
+        return;
+    const QImage picture = m_decoding.get();
+    setPicture(QPixmap::fromImage(picture));
+}
+
 void StretchedPicture::paintEvent(QPaintEvent *event)
 {
+    takeDecodedPicture();
     const QPixmap picture = pixmap();
     if (picture.isNull()) {
         QLabel::paintEvent(event);

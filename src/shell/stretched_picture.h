@@ -4,7 +4,10 @@
 // kept (a QLabel with scaled contents keeps one, 8 MB at 1920 x 1080).
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+
+#include <future>
 
 class StretchedPicture : public QLabel {
     Q_OBJECT
@@ -13,7 +16,18 @@ public:
 
     // The picture; an opaque one covers the control, so what lies under it is not painted.
     void setPicture(const QPixmap &picture);
+    // The picture read from `path`, decoded on another thread while the window is being set up
+    // and shown; it is in place before the control is first painted.
+    void setPictureFile(const QString &path);
+
+    ~StretchedPicture() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Waits for a picture being decoded and puts it in place.
+    void takeDecodedPicture();
+
+    std::future<QImage> m_decoding;
 };

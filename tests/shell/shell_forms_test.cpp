@@ -18,10 +18,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 QStringList &events()
@@ -131,6 +137,42 @@ private slots:
     }
 
     void cleanupTestCase() { resetFormRegistry(); }
+
+    // The program's style reads a standard icon when it is first drawn: it must draw the same
+    // pixels as the platform's style does, in either direction.
+    void standardIconsAreThePlatformStyles_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("menu bar arrow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false;
+        QTest::newRow("menu bar arrow, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+        QTest::newRow("message box warning") << int(QStyle::SP_MessageBoxWarning) << false;
+        QTest::newRow("message box question") << int(QStyle::SP_MessageBoxQuestion) << false;
+    }
+
+    void standardIconsAreThePlatformStyles()
+    {
+        QFETCH(int, icon);
+        QFETCH(bool, rightToLeft);
+        const auto pixmap = QStyle::StandardPixmap(icon);
+        QStyleOption option;
+        option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        const auto *course = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(course);
+        std::unique_ptr<QStyle> platform(QStyleFactory::create(course->baseStyle()->name()));
+        QVERIFY(platform);
+        const QIcon expected = platform->standardIcon(pixmap, &option);
+        const QIcon deferred = QApplication::style()->standardIcon(pixmap, &option);
+        QVERIFY(!expected.isNull());
+        QVERIFY(!deferred.isNull());
+        for (const int side : {16, 32}) {
+            const QImage want = expected.pixmap(side).toImage();
+            QVERIFY(!want.isNull());
+            QCOMPARE(deferred.pixmap(side).toImage(), want);
+            QCOMPARE(deferred.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
+        }
+    }
+
 
     void msSansSerifIsSubstituted()
     {
