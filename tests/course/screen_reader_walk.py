@@ -5,12 +5,16 @@
 # accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from course_atspi import walk, wait_until, window, xdotool  # noqa: E402
 
 TIMEOUT_S = 60  # generous: a busy machine may be slow; no timing is tested
 heard = []      # (kind, name, role, description) of every event, in order
@@ -67,10 +71,6 @@ def pump(seconds=0.4):
         time.sleep(0.02)
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
-
-
 def key(*keys, wait=0.4):
     start = len(heard)
     for k in keys:
@@ -93,66 +93,15 @@ def fail(why):
 
 
 def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT_S
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        pump(0.2)
-    fail(f"{what} introuvable en {TIMEOUT_S} s")
-
-
-def course():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "pythagore":
-            return app
-    return None
-
-
-def window(title):
-    app = course()
-    if app is None:
-        return None
-    for i in range(app.childCount):
-        child = app.getChildAtIndex(i)
-        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
+    found = wait_until(find, TIMEOUT_S, pause=pump)
+    if found is None:
+        fail(f"{what} introuvable en {TIMEOUT_S} s")
+    return found
 
 
 def focused():
     """The object that has the focus now, as the bus told it."""
     return focus
-
-
-def focused_in_tree():
-    """The object that has the focus now, searched in the tree."""
-    app = course()
-
-    def search(node, depth=0):
-        if node is None or depth > 12:
-            return None
-        try:
-            states = node.getState()
-        except Exception:
-            return None
-        if states.contains(pyatspi.STATE_FOCUSED):
-            for i in range(node.childCount):
-                found = search(node.getChildAtIndex(i), depth + 1)
-                if found is not None:
-                    return found
-            return node
-        if not states.contains(pyatspi.STATE_SHOWING) and depth > 1:
-            return None
-        for i in range(node.childCount):
-            found = search(node.getChildAtIndex(i), depth + 1)
-            if found is not None:
-                return found
-        return None
-
-    return search(app)
 
 
 def report(events, indent="  "):
@@ -339,19 +288,8 @@ def deciding_cells(cells):
 
 
 def cells_of(win):
-    found = []
-
-    def walk(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is None:
-                continue
-            if child.getRoleName() in ("push button", "button") and " : " in child.name:
-                found.append(child)
-            walk(child)
-
-    walk(win)
-    return found
+    return [node for node, depth in walk(win)
+            if depth > 0 and node.getRoleName() in ("push button", "button") and " : " in node.name]
 
 
 def play_ex34():

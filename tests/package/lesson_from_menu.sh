@@ -9,34 +9,13 @@ set -euo pipefail
 program=$(realpath "$1")
 picture=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/desktop_session.sh"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of our own: the first free number from 99 on.
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "lesson_from_menu: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-
-# A session bus of our own; the accessibility bus is started on it when the program asks.
-eval "$(dbus-launch --sh-syntax)"
-pids+=("$DBUS_SESSION_BUS_PID")
-
+desktop_start --size 1366x768
+work=$desktop_dir
 mkdir "$work/empty"
-(cd "$work/empty" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program") \
-  >"$work/program.log" 2>&1 &
-pids+=($!)
+desktop_spawn env -C "$work/empty" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
+  >"$work/program.log" 2>&1
 
 status=0
 /usr/bin/python3 "$here/open_lesson.py" || status=$?

@@ -4,64 +4,38 @@
 # pupil would (Alt, the arrows, Enter), then reads the lesson text pane of the window that opens
 # through the accessibility bus, as a screen reader does, and prints it.
 # Exits 0 when the pane shows a lesson text, 1 otherwise (the program's notice, no window, ...).
-import subprocess
+import os
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from course_atspi import walk, wait_until, window, xdotool  # noqa: E402
+
 TIMEOUT_S = 60  # generous: a busy machine may take long to start the program; no timing is tested
 
 
 def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT_S
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"open_lesson: {what} not found within {TIMEOUT_S} s")
-
-
-def course():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "pythagore":
-            return app
-    return None
-
-
-def window(title):
-    app = course()
-    if app is None:
-        return None
-    for i in range(app.childCount):
-        child = app.getChildAtIndex(i)
-        if child is not None and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
-
-
-def text_panes(node, found):
-    """Every read-only multi-line text of the window (the lesson pane is its only one)."""
-    try:
-        role = node.getRole()
-        states = node.getState()
-    except Exception:
-        return found
-    if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT) and states.contains(pyatspi.STATE_MULTI_LINE) \
-            and not states.contains(pyatspi.STATE_EDITABLE):
-        found.append(node)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            text_panes(child, found)
+    found = wait_until(find, TIMEOUT_S)
+    if found is None:
+        sys.exit(f"open_lesson: {what} not found within {TIMEOUT_S} s")
     return found
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+def text_panes(win):
+    """Every read-only multi-line text of the window (the lesson pane is its only one)."""
+    found = []
+    for node, _ in walk(win):
+        try:
+            role = node.getRole()
+            states = node.getState()
+        except Exception:
+            continue
+        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT) and states.contains(pyatspi.STATE_MULTI_LINE) \
+                and not states.contains(pyatspi.STATE_EDITABLE):
+            found.append(node)
+    return found
 
 
 def main():
@@ -74,7 +48,7 @@ def main():
         xdotool("key", "--clearmodifiers", key)
         time.sleep(0.3)
     lesson = wait_for('the lesson window "PYTHAGORE 2"', lambda: window("PYTHAGORE 2"))
-    panes = wait_for("its lesson text pane", lambda: text_panes(lesson, []) or None)
+    panes = wait_for("its lesson text pane", lambda: text_panes(lesson) or None)
     text = panes[0].queryText()
     content = text.getText(0, text.characterCount)
     print(content)

@@ -8,11 +8,15 @@ controls (every button and text of the window outside its figures), the line hei
 several rows (the median), the figure's left edge and width, and the screen's size, as one JSON line per window.
 """
 import json
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from course_atspi import course, walk, wait_until, window, xdotool  # noqa: E402
 
 MENU = {  # form -> (the menu's place on the bar, the item's place in it), from 0 and 1
     "pyth2": (0, 3),
@@ -23,51 +27,13 @@ MENU = {  # form -> (the menu's place on the bar, the item's place in it), from 
 CAPTIONS = {"pyth2": "PYTHAGORE 2", "ex11": "Exercice 1-1", "ex31": "Exercice 3-1", "ex33": "Exercice 3-3"}
 
 
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        a = desktop.getChildAtIndex(i)
-        if a and a.name == "pythagore":
-            return a
-    return None
-
-
-def wait(predicate, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = predicate()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
+def wait(find, seconds=20):
+    return wait_until(find, seconds)
 
 
 def extents(node):
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x, e.y, e.width, e.height
-
-
-def window(title):
-    a = app()
-    if not a:
-        return None
-    for i in range(a.childCount):
-        w = a.getChildAtIndex(i)
-        if w and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
 def choose(menu, item):
@@ -101,10 +67,10 @@ def measure(form):
     for _ in range(3):  # on a busy machine a key may come before the menu is ready: again
         choose(*MENU[form])
         w = wait(lambda: window(CAPTIONS[form]), 30)
-        if w:
+        if w is not None:
             break
         xdotool("key", "--clearmodifiers", "Escape", "Escape")
-    if not w:
+    if w is None:
         return {"form": form, "error": "window not shown"}
     time.sleep(1.0)
     figure = None
@@ -151,8 +117,8 @@ OUT = "."
 def main():
     global OUT
     OUT = sys.argv[1]
-    a = wait(app, 60)
-    if not a:
+    a = wait(course, 60)
+    if a is None:
         print(json.dumps({"error": "no pythagore on the accessibility bus"}))
         return 1
     for form in sys.argv[2:]:
