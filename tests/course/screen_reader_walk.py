@@ -180,6 +180,7 @@ def focus_window(title):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                capture_output=True, text=True).stdout.split()
         if found:
+            subprocess.run(["xdotool", "windowactivate", found[0]], capture_output=True)
             subprocess.run(["xdotool", "windowfocus", found[0]], capture_output=True)
             pump(0.5)
             active = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()

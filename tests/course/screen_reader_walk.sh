@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # screen_reader_walk.sh <program> [ex11|ex34 ...]
-# Starts <program> in the lessons' folder under its own X server (Xvfb),
+# Starts <program> in the lessons' folder under its own X server (Xvfb, window manager openbox),
 # with a session bus and the accessibility bus, and plays ex11 and ex34 to their last step with
 # the keyboard only, reading the windows through the accessibility bus as a screen reader does
 # (screen_reader_walk.py), which prints what a screen reader hears. PYTHA_DISPLAY picks the display
@@ -33,11 +33,15 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "screen_reader_walk: Xvfb d
 
 eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
-# No window manager unless asked (PYTHA_WALK_WM=openbox): the keys go to the window that has the
-# X focus, which the walk gives it.
-if [ -n "${PYTHA_WALK_WM:-}" ]; then
-  "$PYTHA_WALK_WM" >"$work/wm.log" 2>&1 &
+# A window manager, as on a pupil's desktop: it gives the focus back to the exercise when a dialog
+# closes. The program starts once it is ready, or its first window could be lost in between.
+if command -v openbox >/dev/null; then
+  openbox >"$work/wm.log" 2>&1 &
   pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
 fi
 
 (cd "$lessons" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program") \

@@ -596,6 +596,9 @@ void FigureAccessibility::focus(const std::string &name)
     if (std::find(now.begin(), now.end(), serial) == now.end())
         return;
     QAccessibleEvent focused(child(serial), QAccessible::Focus);
+    ++focusTells_;
+    if (serial == noteSerial_)
+        noteTold_ = true;
     tell(&focused);
 }
 
@@ -614,8 +617,18 @@ void FigureAccessibility::descriptionChanged(const std::string &name)
     tell(&changed);
 }
 
+void FigureAccessibility::forgetToldNote()
+{
+    if (!noteTold_)
+        return;
+    noteSerial_ = -1;
+    note_.clear();
+    noteTold_ = false;
+}
+
 void FigureAccessibility::setOnceNote(const std::string &name, const QString &note)
 {
+    noteTold_ = false;
     const int index = figure_->figure().find(name);
     noteSerial_ = index < 0 ? -1 : figure_->figure().objects()[static_cast<std::size_t>(index)].serial;
     note_ = index < 0 ? QString() : note;

@@ -60,8 +60,12 @@ public:
     // until the next focus change or move.
     void setOnceNote(const std::string &name, const QString &note);
     QString onceNote(long serial) const { return serial == noteSerial_ ? note_ : QString(); }
+    // The figure lost the focus: a line already said is not said again when it comes back.
+    void forgetToldNote();
 
     long focusSerial() const { return focusSerial_; }
+    // How many focus events the figure has sent so far.
+    long focusTells() const { return focusTells_; }
 
     // Test seam: sees every event the figures send, whether a screen reader listens or not (Qt
     // drops them when none does). nullptr removes it.
@@ -80,6 +84,8 @@ private:
     std::vector<QString> toldNames_;
     bool firstSync_ = true; // the children the figure starts with are not news
     long focusSerial_ = -1;
+    long focusTells_ = 0;
     long noteSerial_ = -1;
     QString note_;
+    bool noteTold_ = false;
 };

@@ -373,10 +373,12 @@ void GP0Ctl::focusInEvent(QFocusEvent *event)
             access_.focus({});
     }
     // Qt tells a screen reader that the component has the focus after this handler: the point
-    // chosen (or just built) is told afterwards, so that it is the one heard.
+    // chosen (or just built) is told afterwards, so that it is the one heard (once: not when it
+    // was told meanwhile, as a tool does when its dialog has closed).
+    const long told = access_.focusTells();
     QMetaObject::invokeMethod(
-        this, [this] {
-            if (hasFocus())
+        this, [this, told] {
+            if (hasFocus() && access_.focusTells() == told)
                 access_.focus(access_.focusSerial() >= 0 ? access_.focusName() : selected_);
         },
         Qt::QueuedConnection);
@@ -387,6 +389,7 @@ void GP0Ctl::focusOutEvent(QFocusEvent *event)
 {
     if (drag_.active() && keyboardMove_)
         endMove();
+    access_.forgetToldNote();
     FigureControl::focusOutEvent(event);
     update();
 }

@@ -288,7 +288,9 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
     circleAt(*f, "A", "3");
     meetingC(*f);
     backInTheWindow();
-    QTRY_VERIFY(Heard::events.filter(QRegularExpression("^focus point C: Point C construit. C : 1 ; -?3,")).size() >= 1);
+    QTRY_VERIFY(!Heard::events.filter(QRegularExpression("^focus point C: Point C construit. C : 1 ; -?3,")).isEmpty());
+    QCoreApplication::processEvents(); // what the window's return would tell after
+    QCOMPARE(Heard::events.filter(QRegularExpression("^focus point C: ")).size(), 1); // heard once
     QAccessibleInterface *c = childNamed(*f, "point C");
     QTRY_VERIFY(c->state().focused);
     // heard once: the next focus change forgets it
