@@ -44,6 +44,14 @@ void StretchedPicture::takeDecodedPicture()
     setPicture(QPixmap::fromImage(picture));
 }
 
+// Taken here rather than at the first paint: putting a picture in place asks for a paint, which
+// would paint the whole screen twice.
+void StretchedPicture::showEvent(QShowEvent *event)
+{
+    takeDecodedPicture();
+    QLabel::showEvent(event);
+}
+
 void StretchedPicture::paintEvent(QPaintEvent *event)
 {
     takeDecodedPicture();

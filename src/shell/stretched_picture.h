@@ -17,12 +17,13 @@ public:
     // The picture; an opaque one covers the control, so what lies under it is not painted.
     void setPicture(const QPixmap &picture);
     // The picture read from `path`, decoded on another thread while the window is being set up
-    // and shown; it is in place before the control is first painted.
+    // up; it is in place when the control is shown (or painted, whichever comes first).
     void setPictureFile(const QString &path);
 
     ~StretchedPicture() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
