@@ -153,22 +153,11 @@ public:
     }
 };
 
-QAccessibleInterface *spaceFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("GE0Ctl") && object && object->isWidgetType())
-        return new SpaceFigureAccessible(static_cast<GE0Ctl *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spaceFactory);
-        return true;
-    }();
-    (void)installed;
+    installComponentInterface<GE0Ctl, SpaceFigureAccessible>();
 }
 
 void viewChanged(GE0Ctl *figure)

@@ -432,22 +432,11 @@ public:
     }
 };
 
-QAccessibleInterface *figureFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("GP0Ctl") && object && object->isWidgetType())
-        return new FigureAccessible(static_cast<GP0Ctl *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(figureFactory);
-        return true;
-    }();
-    (void)installed;
+    installComponentInterface<GP0Ctl, FigureAccessible>();
 }
 
 } // namespace figure_accessibility

@@ -1,6 +1,7 @@
-// What a screen reader sees of one object a figure component draws (a point of the plane or of
-// the space figure), which is no widget of its own: a leaf under the component's interface, in
-// the component's window. Each component's class adds what its objects say and where they are.
+// What a screen reader sees of a figure component, shared by the plane and the space components:
+// one object the component draws (a point), which is no widget of its own, is a leaf under the
+// component's interface, in the component's window; each component's class adds what its objects
+// say and where they are. And the factory that gives the component its own interface.
 #pragma once
 
 #include <QAccessible>
@@ -32,3 +33,20 @@ public:
 protected:
     QPointer<Component> figure_; // gone with the component
 };
+
+// Gives a screen reader `Accessible` for each widget of class `Component`, from the first call on
+// (the later calls do nothing).
+template <class Component, class Accessible>
+void installComponentInterface()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &className, QObject *object) -> QAccessibleInterface * {
+            if (className == QLatin1String(Component::staticMetaObject.className()) && object &&
+                object->isWidgetType())
+                return new Accessible(static_cast<Component *>(object));
+            return nullptr;
+        });
+        return true;
+    }();
+    (void)installed;
+}
