@@ -162,23 +162,13 @@ const ConverseExerciseData &ex23Data()
 }
 
 ConverseExercise::ConverseExercise(const ConverseExerciseData &data, QWidget *parent)
-    : ConverseExercise(data, takeSetToOpen(data.form), parent)
+    : ConverseExercise(data, takeSetToOpen(formValues<Values>(data.form), int(data.sets.size())), parent)
 {
-}
-
-// The set an opening shows is the one "UN AUTRE" asked for; any other opening (the menu,
-// "REFAIRE") shows set 0.
-int ConverseExercise::takeSetToOpen(const QString &form)
-{
-    Values &v = formValues<Values>(form);
-    const int set = v.setToOpen;
-    v.setToOpen = 0;
-    return set;
 }
 
 ConverseExercise::ConverseExercise(const ConverseExerciseData &data, int set, QWidget *parent)
     : ExerciseForm(data.form, data.caption, converseFigureText(data, set), parent), m_data(data),
-      m_set(set >= 0 && set < int(data.sets.size()) ? set : 0)
+      m_set(set)
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
@@ -195,8 +185,7 @@ void ConverseExercise::buildControls()
     const auto several = TextBox::Lines::Several;
     connect(addButton(QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { refaire(); });
-    connect(addButton(QStringLiteral("Command6"), QStringLiteral("UN AUTRE"), {1560, 0, 972, 372}),
-            &QPushButton::clicked, this, &ConverseExercise::Command6_Click);
+    connect(addAnotherButton(QStringLiteral("Command6")), &QPushButton::clicked, this, &ConverseExercise::Command6_Click);
     connect(addButton(QStringLiteral("Command1"), QStringLiteral("SUITE"), {3000, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { suite(); });
     addBox(QStringLiteral("Text3"), {-1, {120, 480, 3252, 972}, QString(), true, 0, kBlue, several});
@@ -310,13 +299,9 @@ void ConverseExercise::Command4_Click()
     tellPupil(v.testMessage);
 }
 
-// "UN AUTRE": the same window again, with the next of the other sets.
 void ConverseExercise::Command6_Click()
 {
-    Values &v = values<Values>();
-    v.lastOtherSet = nextOtherSet(v.lastOtherSet, int(m_data.sets.size()) - 1);
-    v.setToOpen = v.lastOtherSet;
-    refaire();
+    openNextSet(values<Values>(), int(m_data.sets.size()));
 }
 
 } // namespace exercises

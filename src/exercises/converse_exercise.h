@@ -80,10 +80,8 @@ public:
     explicit ConverseExercise(const ConverseExerciseData &data, QWidget *parent = nullptr);
 
     // What the form keeps for the whole run (empty at the first opening).
-    struct Values {
+    struct Values : OtherSetValues {
         QString testMessage;
-        int lastOtherSet = 0; // the last of sets 1 to 10 shown by "UN AUTRE" (0: none yet)
-        int setToOpen = 0;    // the set the next opening shows (then back to 0)
     };
 
     const ConverseExerciseData &data() const { return m_data; }
@@ -99,7 +97,6 @@ protected:
 
 private:
     ConverseExercise(const ConverseExerciseData &data, int set, QWidget *parent);
-    static int takeSetToOpen(const QString &form);
     void buildControls();
     QString typed(int index) const { return text1(index)->text(); }
 

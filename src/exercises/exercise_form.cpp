@@ -4,6 +4,7 @@
 #include "figure_control.h"
 #include "figure_factory.h"
 #include "form_button.h"
+#include "number_sets.h"
 #include "text/number_reading.h"
 
 #include <QApplication>
@@ -71,6 +72,25 @@ TextBox *ExerciseForm::addText1(const BoxDesign &design)
     TextBox *box = addBox(arrayName(QStringLiteral("Text1"), design.index), design);
     m_text1[design.index] = box;
     return box;
+}
+
+int ExerciseForm::takeSetToOpen(OtherSetValues &values, int setCount)
+{
+    const int set = values.setToOpen;
+    values.setToOpen = 0;
+    return set >= 0 && set < setCount ? set : 0;
+}
+
+QPushButton *ExerciseForm::addAnotherButton(const QString &name)
+{
+    return addButton(name, QStringLiteral("UN AUTRE"), {1560, 0, 972, 372});
+}
+
+void ExerciseForm::openNextSet(OtherSetValues &values, int setCount)
+{
+    values.lastOtherSet = nextOtherSet(values.lastOtherSet, setCount - 1);
+    values.setToOpen = values.lastOtherSet;
+    refaire();
 }
 
 void ExerciseForm::showText1(std::initializer_list<int> indices)

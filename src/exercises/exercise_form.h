@@ -37,6 +37,14 @@ struct BoxDesign {
     TextBox::Lines lines = TextBox::Lines::One;
 };
 
+// What a window with sets of numbers keeps for the whole run: set 0 is the window's own, shown
+// at the first opening and by "REFAIRE"; "UN AUTRE" shows the window again with the next of the
+// other sets. A form's values derive from it.
+struct OtherSetValues {
+    int lastOtherSet = 0; // the last of sets 1 to 10 shown by "UN AUTRE" (0: none yet)
+    int setToOpen = 0;    // the set the next opening shows (then back to 0)
+};
+
 class ExerciseForm : public LessonForm {
     Q_OBJECT
 public:
@@ -64,6 +72,14 @@ protected:
     QPushButton *addButton(const QString &name, const QString &caption, const TwipsRect &place);
     TextBox *addBox(const QString &name, const BoxDesign &design);
     TextBox *addText1(const BoxDesign &design);
+
+    // The set an opening of a window with `setCount` sets shows: the one "UN AUTRE" asked for,
+    // then back to 0 so that any other opening (the menu, "REFAIRE") shows the window's own.
+    static int takeSetToOpen(OtherSetValues &values, int setCount);
+    // The "UN AUTRE" button, at its place in the top row; its click calls openNextSet.
+    QPushButton *addAnotherButton(const QString &name);
+    // "UN AUTRE": the same window again, with the next of sets 1 to `setCount` - 1.
+    void openNextSet(OtherSetValues &values, int setCount);
 
     void showText1(std::initializer_list<int> indices);
     void showText1(int first, int last);

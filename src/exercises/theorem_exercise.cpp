@@ -333,23 +333,13 @@ const TheoremExerciseData &ex13Data()
 }
 
 TheoremExercise::TheoremExercise(const TheoremExerciseData &data, QWidget *parent)
-    : TheoremExercise(data, takeSetToOpen(data.form), parent)
+    : TheoremExercise(data, takeSetToOpen(formValues<Values>(data.form), int(data.sets.size())), parent)
 {
-}
-
-// The set an opening shows is the one "UN AUTRE" asked for; any other opening (the menu,
-// "REFAIRE") shows set 0.
-int TheoremExercise::takeSetToOpen(const QString &form)
-{
-    Values &v = formValues<Values>(form);
-    const int set = v.setToOpen;
-    v.setToOpen = 0;
-    return set;
 }
 
 TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidget *parent)
     : ExerciseForm(data.form, data.caption, theoremFigureText(data, set), parent), m_data(data),
-      m_set(set >= 0 && set < int(data.sets.size()) ? set : 0)
+      m_set(set)
 {
     buildControls();
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
@@ -366,8 +356,7 @@ void TheoremExercise::buildControls()
     const TheoremExerciseData &d = m_data;
     connect(addButton(QStringLiteral("Command2"), QStringLiteral("REFAIRE"), {120, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { refaire(m_data.refaire); });
-    connect(addButton(QStringLiteral("Command7"), QStringLiteral("UN AUTRE"), {1560, 0, 972, 372}),
-            &QPushButton::clicked, this, &TheoremExercise::Command7_Click);
+    connect(addAnotherButton(QStringLiteral("Command7")), &QPushButton::clicked, this, &TheoremExercise::Command7_Click);
     connect(addButton(QStringLiteral("Command1"), QStringLiteral("SUITE"), {3000, 0, 972, 372}),
             &QPushButton::clicked, this, [this] { suite(); });
     addBox(QStringLiteral("Text3"), {-1, {120, 480, theoremStatementWidth(d, m_set), 492}, QString(), true, 0, kBlue,
@@ -583,13 +572,9 @@ void TheoremExercise::Command5_Click()
     tellPupil(v.testMessage);
 }
 
-// "UN AUTRE": the same window again, with the next of the other sets.
 void TheoremExercise::Command7_Click()
 {
-    Values &v = values<Values>();
-    v.lastOtherSet = nextOtherSet(v.lastOtherSet, int(m_data.sets.size()) - 1);
-    v.setToOpen = v.lastOtherSet;
-    refaire();
+    openNextSet(values<Values>(), int(m_data.sets.size()));
 }
 
 } // namespace exercises

@@ -118,12 +118,10 @@ public:
     explicit TheoremExercise(const TheoremExerciseData &data, QWidget *parent = nullptr);
 
     // What the form keeps for the whole run (empty at the first opening).
-    struct Values {
+    struct Values : OtherSetValues {
         QString testMessage;
         int rightAngleCode = 0;
         int lengthCode = 0;
-        int lastOtherSet = 0;  // the last of sets 1 to 10 shown by "UN AUTRE" (0: none yet)
-        int setToOpen = 0;     // the set the next opening shows (then back to 0)
     };
 
     const TheoremExerciseData &data() const { return m_data; }
@@ -140,7 +138,6 @@ protected:
 
 private:
     TheoremExercise(const TheoremExerciseData &data, int set, QWidget *parent);
-    static int takeSetToOpen(const QString &form);
     void buildControls();
     bool numbersRight() const;
     void resetWrongNumbers();

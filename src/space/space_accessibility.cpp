@@ -1,5 +1,6 @@
 #include "space_accessibility.h"
 
+#include "figure_part_accessible.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
 #include "space_scene.h"
@@ -32,25 +33,11 @@ std::vector<ScenePoint> drawnPoints(const GE0Ctl &figure)
 }
 
 // One drawn point of the space figure, by its object's index (objects are never removed).
-class SpacePointAccessible : public QAccessibleInterface {
+class SpacePointAccessible : public FigurePartAccessible<GE0Ctl> {
 public:
-    SpacePointAccessible(GE0Ctl *figure, int object) : figure_(figure), object_(object) {}
+    SpacePointAccessible(GE0Ctl *figure, int object) : FigurePartAccessible(figure), object_(object) {}
 
     bool isValid() const override { return figure_ && point().object >= 0; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return figure_ && figure_->window() ? figure_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return figure_ ? QAccessible::queryAccessibleInterface(figure_.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!figure_ || object_ < 0 || static_cast<std::size_t>(object_) >= figure_->figure().objects().size())
@@ -97,7 +84,6 @@ private:
         return {};
     }
 
-    QPointer<GE0Ctl> figure_;
     int object_;
 };
 
@@ -167,22 +153,11 @@ public:
     }
 };
 
-QAccessibleInterface *spaceFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("GE0Ctl") && object && object->isWidgetType())
-        return new SpaceFigureAccessible(static_cast<GE0Ctl *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spaceFactory);
-        return true;
-    }();
-    (void)installed;
+    installComponentInterface<GE0Ctl, SpaceFigureAccessible>();
 }
 
 void viewChanged(GE0Ctl *figure)

@@ -1,6 +1,7 @@
 #include "figure_accessibility.h"
 
 #include "figure/construction_kinds.h"
+#include "figure_part_accessible.h"
 #include "gp0ctl.h"
 #include "hit_testing.h"
 #include "text/two_decimals.h"
@@ -286,27 +287,13 @@ QRectF drawnRect(const Object &o, const ViewTransform &view, const QRectF &visib
 
 // One object of the figure as a screen reader sees it. It stands for the object with its serial,
 // whatever its name or place in the figure becomes.
-class FigureObjectAccessible : public QAccessibleInterface {
+class FigureObjectAccessible : public FigurePartAccessible<GP0Ctl> {
 public:
-    FigureObjectAccessible(GP0Ctl *figure, long serial) : figure_(figure), serial_(serial) {}
+    FigureObjectAccessible(GP0Ctl *figure, long serial) : FigurePartAccessible(figure), serial_(serial) {}
 
     void markGone() { gone_ = true; }
 
     bool isValid() const override { return figure_ && !gone_; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return figure_ && figure_->window() ? figure_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return figure_ ? QAccessible::queryAccessibleInterface(figure_.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -382,7 +369,6 @@ public:
     const GP0Ctl *figure() const { return figure_.data(); }
 
 private:
-    QPointer<GP0Ctl> figure_;
     long serial_;
     bool gone_ = false;
 };
@@ -446,22 +432,11 @@ public:
     }
 };
 
-QAccessibleInterface *figureFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("GP0Ctl") && object && object->isWidgetType())
-        return new FigureAccessible(static_cast<GP0Ctl *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(figureFactory);
-        return true;
-    }();
-    (void)installed;
+    installComponentInterface<GP0Ctl, FigureAccessible>();
 }
 
 } // namespace figure_accessibility
