@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTOOL=<course_icon> -DCOMMITTED=<resources/icons> -DOUT=<folder> -P check_icons.cmake
 # Fails unless the committed icons show what course_icon draws now, in OUT. With -DDRAWN=<folder>
 # in place of OUT, compares the icons of that folder instead of drawing them. The pictures are
