@@ -14,6 +14,12 @@ bool isIgnored(char c)
     return c == ' ' || c == '\t' || c == '\n';
 }
 
+// A decimal comma, as pupils write it, is read as the point.
+bool isDecimalSeparator(char c)
+{
+    return c == '.' || c == ',';
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -66,7 +72,7 @@ NumberReading readNumber(std::string_view text)
         integerDigits += cursor.peek();
         cursor.next();
     }
-    if (cursor.peek() == '.') {
+    if (isDecimalSeparator(cursor.peek())) {
         cursor.next();
         while (isDigit(cursor.peek())) {
             fractionDigits += cursor.peek();
