@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One free function per kind of construction: how a value is computed from its parents' values.
 // A function that can fail (parallel lines, circles that do not meet) returns std::nullopt.
 #pragma once

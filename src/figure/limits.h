@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tolerance and every limit of the plane figure engine, in one place. Coordinates are in units
 // of the frame Roxy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mini calculator played as a pupil: typing into Text1, clicking its
 // buttons, opening it from an exercise and closing it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse exercises ex21, ex22 and ex23 played as a pupil plays them: the triangle built
 // from its three lengths with the plane component's own tools, the reasoning typed into its
 // blanks, the buttons pressed; the messages seen through the component's seam.

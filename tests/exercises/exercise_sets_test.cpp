@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sets of numbers of the construction exercises, and "UN AUTRE" that goes through them:
 // every set of every window played to its last stage as a pupil plays it (the vertex or the
 // triangle built with the component's own tools, the letters and the numbers typed, the buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the exercises' tests: a run of the course with the table of contents and the exercise
 // forms registered, the messages of the figure seen through the component's seam, and a pupil
 // who opens a form, builds with the component's own tools, types into the boxes and presses

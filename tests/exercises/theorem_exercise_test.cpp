@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theorem exercises ex11, ex12 and ex13 played as a pupil plays them: the vertex built with
 // the plane component's own tools, the blanks filled through their text boxes, the buttons
 // pressed; the messages seen through the component's seam. Also what a failing operation of the

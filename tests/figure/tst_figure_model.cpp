@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the object model: redefinition in place and dependency order, the pupil's construction
 // forms and names, "Annuler", and the move API.
 #include "figure_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window pictures of the five lessons, as they open and at their last step, for the docs:
 //   lesson_screenshots <folder>   (run from the folder that holds the lesson texts)
 // The screen size is the platform's (for example the offscreen platform with a configuration file).

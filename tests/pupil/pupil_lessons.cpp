@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_lessons.h"
 
 #include "lesson_test_support.h"

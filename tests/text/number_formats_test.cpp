@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain number form, the two-decimal display and the plain number reading.
 
 #include "text/number_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_accessibility.h"
 
 #include "figure/construction_kinds.h"

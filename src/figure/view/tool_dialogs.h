@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small French dialog in which a construction tool asks for what it needs: objects chosen
 // from lists of eligible names, numbers, and the new object's name. It checks every field when OK
 // is pressed and keeps the dialog open with a clear message until the answers can be used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ex33 as a pupil works it: the window at load, the three view buttons with the lines they send
 // to the space component and the vertices they hide and show (also after "REFAIRE"), the letters
 // check with "²" typed as a character, the numbers check, the calculator and the ways out.

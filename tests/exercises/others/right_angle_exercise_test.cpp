@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ex31 and ex32 as a pupil works them: the statement and the blanks at load, the check of
 // "VERIFIER" with its corrections in their order, the conclusion and the two buttons, the
 // blanks' limits, the figure that keeps its lengths when dragged, and the ways out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the plane figure, read through Qt's accessibility as a screen
 // reader's bridge reads it: one child per object the pupil can see and reach, named and placed,
 // following the pupil's constructions, "Annuler", renaming and run-time lines; the point chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's construction tools of the plane component, driven through the component's own menu
 // and dialogs as a pupil would: the entries each figure's restrictions leave, the exercises'
 // constructions with their tests, refused radii and names, "Annuler", forbidden objects.
