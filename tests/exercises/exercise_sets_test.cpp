@@ -319,7 +319,7 @@ void ExerciseSetsTest::everySetPlayedToItsLastStage()
             circle(f, "D", wrong);
             meeting(f, "c1", "c2", "S");
         } else {
-            perpendicular(f, "[AB]", "A");
+            perpendicular(f, "(AB)", "A");
             circle(f, form == "ex11" ? "A" : "B", wrong);
             meeting(f, "d1", "c1", "C");
         }
