@@ -16,6 +16,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "screen_reader.h"
 #include "text_box.h"
 
 #include <QAccessible>
@@ -187,7 +188,7 @@ void ScreenReaderTest::ex34AnsweredFromTheKeyboard()
     auto *cell = control<TextBox>(window, "Text3(3)");
     QAccessibleInterface *face = faceOf(cell);
     QCOMPARE(face->role(), QAccessible::Button);
-    QCOMPARE(face->text(QAccessible::Name), QString("a² : 54.76"));
+    QCOMPARE(face->text(QAccessible::Name), QString("a² : 54,76")); // told with a decimal comma
     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // the focus shows on the cell
     cell->setFocus(Qt::TabFocusReason);
@@ -240,7 +241,8 @@ void ScreenReaderTest::statementIsHeardAndReached()
     QCOMPARE(face->role(), QAccessible::Window);
     QVERIFY(!face->text(QAccessible::Name).isEmpty());
     QVERIFY(!box->text().trimmed().isEmpty());
-    QCOMPARE(face->text(QAccessible::Description), box->text().simplified());
+    // told with its numbers as a French voice reads them; the box's own text stays as written
+    QCOMPARE(face->text(QAccessible::Description), screen_reader::spoken(box->text().simplified()));
     QVERIFY(box->isReadOnly());
     QVERIFY(box->focusPolicy() & Qt::TabFocus);
     QVERIFY(!faceOf(box)->text(QAccessible::Name).isEmpty());

@@ -179,7 +179,8 @@ void Gp0ctlAccessibilityTest::namesAndPlaces_data()
     QTest::addColumn<QString>("place");
     QTest::newRow("pyth2 polygon") << "pyth2" << "polygone ABC" << "sommets A, B, C";
     QTest::newRow("ex31 polygon") << "ex31" << "polygone ABC" << "sommets A, B, C";
-    QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB]" << "longueur 3";
+    // a segment the figure colours says its colour
+    QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB], rouge" << "longueur 3";
 }
 
 void Gp0ctlAccessibilityTest::namesAndPlaces()
@@ -220,23 +221,28 @@ void Gp0ctlAccessibilityTest::keyboardMoveIsHeard()
     QCOMPARE(childTexts(f), (QStringList{"point P", "point Q", "segment [PQ]", "droite d", "point M"}));
     f.clearFocus(); // the focus comes from the control before the figure
     f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY2(Heard::events.contains("focus point P: P : 1 ; 1.5"), qPrintable(Heard::events.join("\n")));
+    // numbers are told with a decimal comma
+    QTRY_VERIFY2(Heard::events.contains("focus point P: P : 1 ; 1,5"), qPrintable(Heard::events.join("\n")));
     QAccessibleInterface *p = childNamed(f, "point P");
     QVERIFY(p->state().focused && p->state().movable);
     QCOMPARE(faceOf(&f)->focusChild(), p);
 
     Heard::events.clear();
     QTest::keyClick(&f, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(Heard::events.size(), 1);
-    QVERIFY2(Heard::events[0].startsWith("description point P: P : 1."), qPrintable(Heard::events[0]));
-    QVERIFY(!Heard::events[0].startsWith("description point P: P : 1 ;"));
+    // the objects built on P tell their new descriptions too; P, which has the focus, last
+    const QStringList ofP = Heard::events.filter("description point P");
+    QCOMPARE(ofP.size(), 1);
+    QVERIFY2(ofP[0].startsWith("description point P: P : 1,"), qPrintable(ofP[0]));
+    QVERIFY(!ofP[0].startsWith("description point P: P : 1 ;"));
+    QCOMPARE(Heard::events.last(), ofP[0]);
 
     Heard::events.clear();
     QTest::keyClick(&f, Qt::Key_Tab);
     QTest::keyClick(&f, Qt::Key_Tab);
     QCOMPARE(Heard::events.size(), 2);
     QCOMPARE(Heard::events[0], QString("focus point Q: Q : -2 ; -1"));
-    QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-.0-9]+ ; [-.0-9]+, sur \\(d\\)$")),
+    // (numbers with a decimal comma)
+    QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-,0-9]+ ; [-,0-9]+, sur \\(d\\)$")),
              qPrintable(Heard::events[1]));
     QVERIFY(!p->state().focused);
 }
@@ -262,9 +268,10 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
     const QStringList duringTheDrag = Heard::events.filter("description");
     QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
     QVERIFY(duringTheDrag.isEmpty());
-    const QStringList atTheEnd = Heard::events.filter("description");
+    // the moved point once (the objects built on it tell theirs too), numbers with a comma
+    const QStringList atTheEnd = Heard::events.filter("description point Q");
     QCOMPARE(atTheEnd.size(), 1);
-    QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(.0\\d)? ; -(1.9\\d|2). PQ = 3$")),
+    QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(,0\\d)? ; -(1,9\\d|2). PQ = 3$")),
              qPrintable(atTheEnd[0]));
     QVERIFY(reports >= 1 && reports <= 3); // asked when heard, not at each step
 }
@@ -283,12 +290,14 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
     };
     perpendicularAtA(*f);
     backInTheWindow();
-    QTRY_VERIFY2(Heard::events.contains("focus droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"),
+    // the news comes in one description change of the focused object, after its focus
+    QTRY_VERIFY2(Heard::events.contains("description droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"),
                  qPrintable(Heard::events.join("\n")));
     circleAt(*f, "A", "3");
     meetingC(*f);
     backInTheWindow();
-    QTRY_VERIFY(!Heard::events.filter(QRegularExpression("^focus point C: Point C construit. C : 1 ; -?3,")).isEmpty());
+    // the news comes in one description change of the focused object, after its focus
+    QTRY_VERIFY(!Heard::events.filter(QRegularExpression("^description point C: Point C construit. C : 1 ; -?3,")).isEmpty());
     QCoreApplication::processEvents(); // what the window's return would tell after
     QCOMPARE(Heard::events.filter(QRegularExpression("^focus point C: ")).size(), 1); // heard once
     QAccessibleInterface *c = childNamed(*f, "point C");
@@ -303,14 +312,14 @@ void Gp0ctlAccessibilityTest::runTimeLinesShowAndHide()
     GP0Ctl f{QByteArray(kTwoPoints)};
     QVERIFY(!childNamed(f, "point H")); // drawn hidden
     f.ExecuteCommand("Objet dessinable H, particularités: rouge");
-    QCOMPARE(childTexts(f).last(), QString("point H"));
+    QCOMPARE(childTexts(f).last(), QString("point H, rouge")); // its colour is said
     const QAccessible::Id pId = QAccessible::uniqueId(childNamed(f, "point P"));
     f.ExecuteCommand("Objet dessinable P, particularités: non dessiné");
     QVERIFY(!childNamed(f, "point P"));
     QVERIFY(Heard::destroyed.contains(pId));
     f.ExecuteCommand("Objet dessinable P, particularités: vert");
-    QVERIFY(childNamed(f, "point P"));
-    QCOMPARE(childTexts(f).indexOf("point P"), 0); // back at its place in definition order
+    QVERIFY(childNamed(f, "point P, vert")); // its name says its colour
+    QCOMPARE(childTexts(f).indexOf("point P, vert"), 0); // back at its place in definition order, green
 }
 
 QTEST_MAIN(Gp0ctlAccessibilityTest)
