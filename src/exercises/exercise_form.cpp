@@ -9,8 +9,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-
 namespace exercises {
 
 ExerciseForm::ExerciseForm(const QString &formName, const QString &caption, const QByteArray &figureText,
@@ -40,59 +38,8 @@ QPushButton *ExerciseForm::button(const QString &name) const
 
 void ExerciseForm::tellPupil(const QString &message)
 {
-    if (m_shownRemembered)
-        m_figure->setMessageNews(shownSinceLastMessage());
-    rememberShown();
+    m_figure->setMessageNews(takeShownNews());
     m_figure->FigureMessage(QStringLiteral("OK,en haut,à droite"), QStringLiteral("TEST"), message);
-}
-
-void ExerciseForm::showEvent(QShowEvent *event)
-{
-    LessonForm::showEvent(event);
-    if (!m_shownRemembered)
-        rememberShown();
-}
-
-void ExerciseForm::rememberShown()
-{
-    m_shownAtLastMessage.clear();
-    for (const QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
-            m_shownAtLastMessage.insert(w);
-    m_shownRemembered = true;
-}
-
-QString ExerciseForm::shownSinceLastMessage() const
-{
-    const auto isNew = [this](const QWidget *w) { return !w->isHidden() && !m_shownAtLastMessage.count(w); };
-    QList<const TextBox *> boxes;
-    for (const TextBox *box : findChildren<TextBox *>(QString(), Qt::FindDirectChildrenOnly))
-        if (isNew(box))
-            boxes << box;
-    std::sort(boxes.begin(), boxes.end(), [](const TextBox *a, const TextBox *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    QStringList words;
-    for (const TextBox *box : boxes) {
-        const QString text = box->text().simplified();
-        if (!box->isFixed() && (text.isEmpty() || box->text() == kBlank))
-            words << QStringLiteral("…");
-        else if (!text.isEmpty())
-            words << text;
-    }
-    QString said = words.join(QLatin1Char(' ')).replace(QStringLiteral(" ²"), QStringLiteral("²"));
-    QStringList captions;
-    for (const QPushButton *b : findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
-        if (isNew(b) && !b->text().simplified().isEmpty())
-            captions << b->text().simplified();
-    if (!captions.isEmpty()) {
-        if (!said.isEmpty() && !said.endsWith(QLatin1Char('.')))
-            said += QLatin1Char('.');
-        said += (said.isEmpty() ? QString() : QStringLiteral(" ")) +
-                (captions.size() == 1 ? QStringLiteral("Nouveau bouton : ") : QStringLiteral("Nouveaux boutons : ")) +
-                captions.join(QStringLiteral(", ")) + QLatin1Char('.');
-    }
-    return said;
 }
 
 QPushButton *ExerciseForm::addButton(const QString &name, const QString &caption, const TwipsRect &place)

@@ -12,7 +12,6 @@
 
 #include <initializer_list>
 #include <map>
-#include <set>
 
 class FigureControl;
 
@@ -69,9 +68,6 @@ public:
     // The message box of the figure, with the exercises' placement and title. A screen reader
     // hears with it what the step showed since the last message (its lines, its new buttons).
     void tellPupil(const QString &message);
-    // What showed since the last message, as said: the new lines read in order (a blank as "…"),
-    // then the new buttons ("Nouveaux boutons : REFAIRE, SUITE, UN AUTRE."); "" when nothing.
-    QString shownSinceLastMessage() const;
 
 protected:
     QPushButton *addButton(const QString &name, const QString &caption, const TwipsRect &place);
@@ -96,14 +92,8 @@ protected:
     // The number a box holds, by the plain number reading ("?" and "" read 0, "2,8" reads 2).
     double number(int index) const;
 
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void rememberShown();
-
     FigureControl *m_figure;
-    std::set<const QWidget *> m_shownAtLastMessage;
-    bool m_shownRemembered = false;
     std::map<int, TextBox *> m_text1;
     std::map<QString, QPushButton *> m_buttons;
 };

@@ -127,6 +127,11 @@ private slots:
     void namesAndPlaces();
     void extentsOnTheScreen();
     void keyboardMoveIsHeard();
+    void everyChangedDescriptionIsTold_data();
+    void everyChangedDescriptionIsTold();
+    void heldKeyIsToldOnceReleased();
+    void heldKeyIsToldWhenTheRepeatPauses();
+    void newsIsToldOnceThenRestored();
     void dragIsHeardAtItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
@@ -181,6 +186,10 @@ void Gp0ctlAccessibilityTest::namesAndPlaces_data()
     QTest::newRow("ex31 polygon") << "ex31" << "polygone ABC" << "sommets A, B, C";
     // a segment the figure colours says its colour
     QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB], rouge" << "longueur 3";
+    // objects the figure does not draw are said by what they are, numbers with a decimal comma
+    QTest::newRow("pyth2 point on a hidden line")
+        << "pyth2" << "point C" << "C : -0,84 ; 0,49, sur la droite perpendiculaire à (AB) passant par A";
+    QTest::newRow("rpyt1 point on a hidden circle") << "rpyt1" << "point B" << "B : -5 ; 11,99, sur le cercle de centre A et de rayon 3";
 }
 
 void Gp0ctlAccessibilityTest::namesAndPlaces()
@@ -245,6 +254,145 @@ void Gp0ctlAccessibilityTest::keyboardMoveIsHeard()
     QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-,0-9]+ ; [-,0-9]+, sur \\(d\\)$")),
              qPrintable(Heard::events[1]));
     QVERIFY(!p->state().focused);
+}
+
+void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<int>("changed");
+    // M, at the origin of (PQ), moves with P and not with Q
+    QTest::newRow("arrow key on P") << true << "point P" << 3;
+    QTest::newRow("drag of Q") << false << "point Q" << 2;
+}
+
+// A point moves: [PQ] gets longer, and M, on (PQ), may move with it; each object whose
+// description changed tells it once, after the move, the moved point last; the others (the line,
+// through P and Q still) tell nothing.
+void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
+{
+    QFETCH(bool, byKey);
+    QFETCH(QString, moved);
+    QFETCH(int, changed);
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason); // on P
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    const QStringList before = childTexts(f, QAccessible::Description);
+    Heard::events.clear();
+    if (byKey) {
+        QTest::keyClick(&f, Qt::Key_Up, Qt::ShiftModifier);
+    } else {
+        const QPointF from = f.view().toPixel({-2, -1});
+        QTest::mousePress(&f, Qt::LeftButton, {}, from.toPoint());
+        for (int k = 1; k <= 4; ++k)
+            QTest::mouseMove(&f, (from + QPointF(0, -10 * k)).toPoint());
+        QTest::mouseRelease(&f, Qt::LeftButton, {}, (from + QPointF(0, -40)).toPoint());
+    }
+    const QStringList after = childTexts(f, QAccessible::Description);
+    const QStringList changes = Heard::events.filter(QRegularExpression("^description "));
+    QStringList expected;
+    const QStringList names = childTexts(f);
+    for (int i = 0; i < names.size(); ++i)
+        if (before[i] != after[i] && names[i] != moved)
+            expected << QStringLiteral("description %1: %2").arg(names[i], after[i]);
+    expected << QStringLiteral("description %1: %2").arg(moved, after[names.indexOf(moved)]);
+    QCOMPARE(expected.size(), changed);
+    QCOMPARE(changes, expected);
+}
+
+// A held arrow key: the first step is told at once, the repeated ones not while the key repeats;
+// the release tells the final place, once, with the objects built on P.
+void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    Heard::events.clear();
+    const auto press = [&](bool repeat) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
+        QApplication::sendEvent(&f, &e);
+    };
+    press(false);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+    for (int k = 0; k < 30; ++k) {
+        press(true);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier, QString(), true); // as X repeats
+        QApplication::sendEvent(&f, &up);
+    }
+    QCOMPARE(Heard::events.filter("description point P").size(), 1); // nothing while it repeats
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(&f, &release);
+    const QStringList ofP = Heard::events.filter("description point P");
+    QCOMPARE(ofP.size(), 2);
+    QCOMPARE(ofP.last(), QStringLiteral("description point P: ") + childNamed(f, "point P")->text(QAccessible::Description));
+    QCOMPARE(Heard::events.filter("description point M").size(), 2);
+    QCOMPARE(Heard::events.last(), ofP.last());
+}
+
+// The repeat stops without a release this widget sees (the window lost it): the last place is
+// told all the same, once.
+void Gp0ctlAccessibilityTest::heldKeyIsToldWhenTheRepeatPauses()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&f, &first);
+    Heard::events.clear();
+    for (int k = 0; k < 5; ++k) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&f, &e);
+    }
+    QVERIFY(Heard::events.filter("description point P").isEmpty());
+    QTRY_COMPARE(Heard::events.filter("description point P").size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+}
+
+// The news of a construction is told in one description change of the new object, after its
+// focus; the next event (here Tab) tells its lasting description again, so that a screen reader
+// does not keep the news; "Annuler" forgets a news not yet told.
+void Gp0ctlAccessibilityTest::newsIsToldOnceThenRestored()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    perpendicularAtA(*f);
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTRY_VERIFY(Heard::events.contains("description droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"));
+    const qsizetype at = Heard::events.indexOf("focus droite d1: perpendiculaire à [AB], passe par A");
+    QVERIFY2(at >= 0, qPrintable(Heard::events.join("\n")));
+    QCOMPARE(Heard::events.mid(at + 1).filter("droite d1"),
+             QStringList{"description droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"});
+    Heard::events.clear();
+    QTest::keyClick(f.get(), Qt::Key_Tab); // on to A
+    QVERIFY2(Heard::events.contains("description droite d1: perpendiculaire à [AB], passe par A"),
+             qPrintable(Heard::events.join("\n")));
+    QCOMPARE(childNamed(*f, "droite d1")->text(QAccessible::Description), QString("perpendiculaire à [AB], passe par A"));
+
+    // a construction taken back before its news was told: nothing of it is said after
+    f->clearFocus();
+    circleAt(*f, "A", "3");
+    toolAction(*f, "1-1")->trigger(); // "Annuler"
+    Heard::events.clear();
+    f->activateWindow();
+    f->setFocus();
+    QTest::qWait(50);
+    QVERIFY2(Heard::events.filter("construit").isEmpty(), qPrintable(Heard::events.join("\n")));
 }
 
 // A drag is heard once, at its end, with the form's live report; not at each step.
