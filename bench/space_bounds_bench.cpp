@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The space engine's bounded work, timed. Each case has a budget of 1 s at its cap:
+//   BM_SpaceBounded/ReadPoints/n       a text of n points read;
+//   BM_SpaceBounded/ReadSegments/n     n points and n - 1 segments between them;
+//   BM_SpaceBounded/UnreadableLines    100,000 run-time lines that cannot be taken, on 10,000 points;
+//   BM_SpaceBounded/Scene/n            what the view shows of n points worked out (buildScene);
+//   BM_SpaceBounded/PaintCubes/n       one paint of n opaque cubes at 960 x 1080;
+//   BM_SpaceBounded/KeyPressCubes/n    one press of key 1 (ten painted steps) on n opaque cubes, with
+//                                      "held_ms" the time it holds the window with the component's
+//                                      own step pause (budget 5 s).
+// What they answer is checked by tests/space/space_model_test.
+#include "ge0ctl.h"
+#include "space_painter.h"
+#include "space_scene.h"
+
+#include "../tests/space/space_bounded_cases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using pytha::space::SpaceFigure;
+
+const int kStepPause = GE0Ctl::stepPause();
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "space_bounds_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+void readText(benchmark::State &state, bool segments)
+{
+    const std::string text = space_cases::manyPoints(int(state.range(0)), segments);
+    for (auto _ : state) {
+        std::vector<pytha::space::SpaceDiagnostic> diagnostics;
+        const SpaceFigure figure = SpaceFigure::fromText(text, &diagnostics);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+void unreadableLines(benchmark::State &state)
+{
+    const std::string text = space_cases::manyPoints(10000);
+    const std::vector<std::string> lines = space_cases::unreadableLines(100000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SpaceFigure figure = SpaceFigure::fromText(text, nullptr);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            benchmark::DoNotOptimize(figure.execute(line));
+    }
+}
+
+void scene(benchmark::State &state)
+{
+    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0))), nullptr);
+    const pytha::space::Projection projection = pytha::space::projectionFor(figure, QRectF(0, 0, 960, 1080));
+    for (auto _ : state) {
+        const pytha::space::Scene s = pytha::space::buildScene(figure, projection);
+        benchmark::DoNotOptimize(s.points.data());
+    }
+}
+
+void paintCubes(benchmark::State &state)
+{
+    ensureApplication();
+    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyCubes(int(state.range(0))), nullptr);
+    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void keyPressCubes(benchmark::State &state)
+{
+    ensureApplication();
+    GE0Ctl::setStepPause(0);
+    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)))));
+    figure.resize(960, 1080);
+    figure.setDrawingScale(1.8);
+    figure.show();
+    QCoreApplication::processEvents();
+    int64_t painted = 0, presses = 0, nanoseconds = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
+        const int before = figure.paintCount();
+        state.ResumeTiming();
+        clock.start();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
+        nanoseconds += clock.nsecsElapsed();
+        painted += figure.paintCount() - before;
+        ++presses;
+    }
+    const double n = double(std::max<int64_t>(presses, 1));
+    state.counters["steps"] = double(painted) / n;
+    state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_SpaceBounded/ReadPoints", readText, false)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/ReadSegments", readText, true)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/UnreadableLines", unreadableLines)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/Scene", scene)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    return true;
+}();
+
+} // namespace
