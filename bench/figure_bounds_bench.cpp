@@ -117,10 +117,14 @@ void sameLineAgain(benchmark::State &state)
 // x5 with eight uses per level: 65,537 objects; the same use line sent again, five times.
 void useAgain(benchmark::State &state)
 {
-    const std::string text = bounded_cases::nestedBlocks(6, 8, {5}, true);
+    const std::string text = bounded_cases::nestedBlocks(6, 8, {5});
     for (auto _ : state) {
         state.PauseTiming();
         Figure figure(text);
+        if (figure.find("t0/u1/u1/u1/u1/u1/P") < 0) {
+            state.SkipWithError("the use was not placed");
+            return;
+        }
         state.ResumeTiming();
         for (int i = 0; i < 5; ++i)
             figure.executeCommand("t0 x5 de 3");
