@@ -4,10 +4,17 @@
 //   BM_SpaceBounded/ReadSegments/n     n points and n - 1 segments between them;
 //   BM_SpaceBounded/UnreadableLines    100,000 run-time lines that cannot be taken, on 10,000 points;
 //   BM_SpaceBounded/Scene/n            what the view shows of n points worked out (buildScene);
-//   BM_SpaceBounded/PaintCubes/n       one paint of n opaque cubes at 960 x 1080;
+//   BM_SpaceBounded/PaintCubes/n       one paint of n opaque cubes at 960 x 1080 (beyond the cap, the
+//                                      cubes the figure takes);
+//   BM_SpaceBounded/PaintStackedCubes/n  the same, the cubes nearly at one place (each edge tested
+//                                      against every solid);
+//   BM_SpaceBounded/PaintSegments/n    20 stacked cubes and n segments between their corners;
+//   BM_SpaceBounded/PaintPointsAndSegments/n  n points with their names and n - 1 segments;
 //   BM_SpaceBounded/KeyPressCubes/n    one press of key 1 (ten painted steps) on n opaque cubes, with
 //                                      "held_ms" the time it holds the window with the component's
 //                                      own step pause (budget 5 s).
+//   BM_SpaceBounded/KeyPressHeld/s/n   a turn of 100 steps with the real pause on s stacked cubes and
+//                                      n segments (at the caps), the window's hold (budget 5 s).
 // What they answer is checked by tests/space/space_model_test.
 #include "ge0ctl.h"
 #include "space_painter.h"
@@ -73,10 +80,12 @@ void scene(benchmark::State &state)
     }
 }
 
-void paintCubes(benchmark::State &state)
+void paintCubes(benchmark::State &state, bool stacked, int cubes)
 {
     ensureApplication();
-    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyCubes(int(state.range(0))), nullptr);
+    const SpaceFigure figure = SpaceFigure::fromText(
+        cubes ? space_cases::manyCubes(cubes, stacked, int(state.range(0))) : space_cases::manyCubes(int(state.range(0)), stacked),
+        nullptr);
     QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -86,11 +95,24 @@ void paintCubes(benchmark::State &state)
     }
 }
 
-void keyPressCubes(benchmark::State &state)
+void paintPoints(benchmark::State &state)
+{
+    ensureApplication();
+    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0)), true), nullptr);
+    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void keyPressCubes(benchmark::State &state, bool stacked)
 {
     ensureApplication();
     GE0Ctl::setStepPause(0);
-    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)))));
+    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), stacked)));
     figure.resize(960, 1080);
     figure.setDrawingScale(1.8);
     figure.show();
@@ -113,7 +135,37 @@ void keyPressCubes(benchmark::State &state)
     state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
 }
 
+// One press of key 1 as the pupil sees it: a turn of 100 steps with the component's own pause, on the
+// figure at its caps (stacked cubes as many as it takes, then segments across them up to the cap on
+// objects). The time is the window's real hold; budget 5 s.
+void keyPressHeld(benchmark::State &state)
+{
+    ensureApplication();
+    GE0Ctl::setStepPause(kStepPause);
+    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), true, int(state.range(1)), 100)));
+    figure.resize(960, 1080);
+    figure.setDrawingScale(1.8);
+    figure.show();
+    QCoreApplication::processEvents();
+    int64_t painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GE0Ctl::setStepPause(0);
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
+        GE0Ctl::setStepPause(kStepPause);
+        const int before = figure.paintCount();
+        state.ResumeTiming();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
+        painted += figure.paintCount() - before;
+    }
+    state.counters["painted"] = double(painted);
+    state.counters["objects"] = double(figure.figure().objects().size());
+    GE0Ctl::setStepPause(0);
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressHeld", keyPressHeld)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Args({1000, 0})->Args({20, 100000});
     benchmark::RegisterBenchmark("BM_SpaceBounded/ReadPoints", readText, false)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
     benchmark::RegisterBenchmark("BM_SpaceBounded/ReadSegments", readText, true)
@@ -122,9 +174,17 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_SpaceBounded/Scene", scene)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes, false, 0)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paintCubes, true, 0)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paintCubes, true, 20)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paintPoints)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes, false)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressStackedCubes", keyPressCubes, true)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
     return true;
 }();
