@@ -11,10 +11,14 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
-#include <cmath>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 Qt::Alignment toQt(rtf::Align align)
@@ -46,6 +50,113 @@ QTextCharFormat toQt(const rtf::CharFormat &format, double scale)
     return out;
 }
 
+// What the pane lays out at most, whatever the file: a text as high as this at a scale of 1 in the
+// narrowest lesson pane, and this many characters. The lesson texts are a few hundred pixels
+// high and under 2,000 characters; a text a hundred times longer still lays out in a small part
+// of a second, at every scale.
+constexpr double kLayoutWidth = 240;
+constexpr double kMaxLayoutHeight = 40'000;
+constexpr long kMaxLayoutCharacters = 100'000;
+constexpr double kTabWidth = 80; // Qt's default tab stop distance
+
+// The width and line spacing a format's letters take on average, in pixels at a scale of 1.
+class LetterSizes {
+public:
+    struct Size {
+        double width;
+        double lineSpacing;
+    };
+    const Size &of(const rtf::CharFormat &format)
+    {
+        const auto key = std::make_tuple(format.fontName, format.halfPoints, format.bold, format.italic);
+        auto found = m_sizes.find(key);
+        if (found == m_sizes.end()) {
+            QTextCharFormat qt = toQt(format, 1.0);
+            const QFontMetricsF metrics(qt.font());
+            found = m_sizes.emplace(key, Size{std::max(1.0, metrics.averageCharWidth()),
+                                              std::max(1.0, metrics.lineSpacing())}).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::tuple<std::string, int, bool, bool>, Size> m_sizes;
+};
+
+// The part of `document` the pane lays out: the whole of it, or its beginning up to the bounds
+// above (the return value is then true). The height is estimated line by line from the letters'
+// average sizes, each line full, since words longer than a line are broken. A word longer than
+// kMaxWordLength gets a zero-width space after every kMaxWordLength characters: Qt looks for the
+// end of a word on every line it fills, so a word without end would take it a time that grows
+// with the square of its length.
+constexpr int kMaxWordLength = 32;
+
+bool boundForLayout(const rtf::Document &document, rtf::Document &bounded)
+{
+    bounded = rtf::Document{};
+    bounded.complete = document.complete;
+    LetterSizes sizes;
+    double height = 0;
+    long characters = 0;
+    for (const rtf::Paragraph &paragraph : document.paragraphs) {
+        rtf::Paragraph &kept = bounded.paragraphs.emplace_back();
+        kept.align = paragraph.align;
+        double lineWidth = 0;
+        double lineSpacing = 0;
+        int wordLength = 0;
+        // Ends the line being filled; false when it does not fit any more.
+        const auto endLine = [&] {
+            height += lineSpacing;
+            lineWidth = 0;
+            return height <= kMaxLayoutHeight;
+        };
+        for (const rtf::Run &run : paragraph.runs) {
+            const LetterSizes::Size &size = sizes.of(run.format);
+            lineSpacing = std::max(lineSpacing, size.lineSpacing);
+            const std::string &text = run.text;
+            std::string shown;
+            shown.reserve(text.size());
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                if ((byte & 0xC0) == 0x80) {
+                    shown += text[i]; // inside a character
+                    continue;
+                }
+                bool fits = ++characters <= kMaxLayoutCharacters;
+                const bool lineBreak = byte == 0xE2 && text.compare(i, 3, "\xE2\x80\xA8") == 0; // U+2028
+                if (lineBreak) {
+                    fits = fits && endLine();
+                } else {
+                    const double width = byte == '\t' ? kTabWidth : size.width;
+                    if (lineWidth + width > kLayoutWidth)
+                        fits = fits && endLine();
+                    lineWidth += width;
+                }
+                if (!fits) {
+                    if (!shown.empty())
+                        kept.runs.push_back(rtf::Run{std::move(shown), run.format});
+                    if (kept.runs.empty())
+                        bounded.paragraphs.pop_back();
+                    return true;
+                }
+                if (byte == ' ' || byte == '\t' || lineBreak) {
+                    wordLength = 0;
+                } else if (++wordLength > kMaxWordLength) {
+                    shown += "\xE2\x80\x8B"; // U+200B, where a line may break
+                    wordLength = 1;
+                }
+                shown += text[i];
+            }
+            kept.runs.push_back(rtf::Run{std::move(shown), run.format});
+        }
+        if (lineSpacing == 0)
+            lineSpacing = sizes.of(rtf::CharFormat{}).lineSpacing; // an empty paragraph
+        if (!endLine())
+            return true; // its last line is the last one shown
+    }
+    return false;
+}
+
 // A bare file name: no folder part, nothing that leads out of the working folder.
 bool isBareName(const QString &name)
 {
@@ -67,6 +178,8 @@ RichTextPane::RichTextPane(const QString &bareFileName, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    // A word longer than the pane is broken where the line ends, never laid out past its edge.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     load();
 }
 
@@ -151,14 +264,8 @@ void RichTextPane::load()
         showNotice(unreadableNotice(m_fileName));
         return;
     }
-    const rtf::Document document = rtf::read(text);
-    showDocument(document);
-    if (document.complete) {
-        m_status = Status::Loaded;
-    } else {
-        m_status = Status::Incomplete;
-        appendNotice(incompleteNotice(m_fileName));
-    }
+    showDocument(rtf::read(text));
+    m_status = m_notice.isEmpty() ? Status::Loaded : Status::Incomplete;
 }
 
 namespace {
@@ -197,54 +304,83 @@ void RichTextPane::setFontScale(double scale)
     }
     verticalScrollBar()->setStyle(m_scrollBarStyle ? m_scrollBarStyle : QApplication::style());
     delete old;
-    if (m_document) {
-        const std::shared_ptr<const rtf::Document> shown = m_document;
-        const int scrolled = verticalScrollBar()->value();
-        const int range = std::max(1, verticalScrollBar()->maximum());
-        showDocument(*shown);
-        verticalScrollBar()->setValue(scrolled * verticalScrollBar()->maximum() / range);
+    if (m_renderPending)
+        return; // the text is already on its way back, at the latest scale
+    m_scrolled = double(verticalScrollBar()->value()) / std::max(1, verticalScrollBar()->maximum());
+    if (!isVisible()) {
+        rerender();
+        return;
     }
+    // A pane on the screen lays its text out again on every change: of fonts, then of size, as
+    // the window's layout gives the pane its new place. So the text goes now and comes back at
+    // the new scale once that is done, laid out once.
+    m_renderPending = true;
+    document()->clear();
+    QMetaObject::invokeMethod(this, &RichTextPane::rerender, Qt::QueuedConnection);
+}
+
+void RichTextPane::rerender()
+{
+    render();
+    verticalScrollBar()->setValue(int(std::lround(m_scrolled * verticalScrollBar()->maximum())));
 }
 
 void RichTextPane::showDocument(const rtf::Document &document)
 {
-    if (m_document.get() != &document)
-        m_document = std::make_shared<const rtf::Document>(document);
-    QTextDocument *doc = this->document();
-    doc->clear();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    bool first = true;
-    for (const rtf::Paragraph &paragraph : document.paragraphs) {
-        QTextBlockFormat block;
-        block.setAlignment(toQt(paragraph.align));
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        for (const rtf::Run &run : paragraph.runs)
-            cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
-    }
-    cursor.endEditBlock();
-    moveCursor(QTextCursor::Start);
+    auto bounded = std::make_shared<rtf::Document>();
+    const bool cut = boundForLayout(document, *bounded);
+    m_document = std::move(bounded);
+    m_notice = cut || !document.complete ? incompleteNotice(m_fileName) : QString();
+    render();
 }
 
 void RichTextPane::showNotice(const QString &notice)
 {
     m_document.reset();
-    setPlainText(notice);
+    m_notice = notice;
+    render();
 }
 
-void RichTextPane::appendNotice(const QString &notice)
+void RichTextPane::render()
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setFontItalic(true);
-    format.setForeground(QColor(160, 0, 0));
-    if (!document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.insertText(notice, format);
+    m_renderPending = false;
+    QTextDocument *doc = document();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    bool first = true;
+    // Opens the next paragraph; the document starts with an empty one.
+    const auto startBlock = [&](const QTextBlockFormat &block, const QTextCharFormat &format) {
+        if (first) {
+            cursor.setBlockFormat(block);
+            cursor.setBlockCharFormat(format);
+        } else {
+            cursor.insertBlock(block, format);
+        }
+        first = false;
+    };
+    if (m_document) {
+        for (const rtf::Paragraph &paragraph : m_document->paragraphs) {
+            QTextBlockFormat block;
+            block.setAlignment(toQt(paragraph.align));
+            startBlock(block, QTextCharFormat());
+            for (const rtf::Run &run : paragraph.runs)
+                cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
+        }
+    }
+    if (!m_notice.isEmpty()) {
+        // In the pane's own font, magnified as the text is; after a text, in red italics.
+        QTextCharFormat format;
+        format.setFontPointSize(font().pointSizeF() * m_fontScale);
+        if (m_document) {
+            format.setFontItalic(true);
+            format.setForeground(QColor(160, 0, 0));
+        }
+        if (!first && doc->isEmpty())
+            first = true; // nothing shown yet: the notice takes the first line
+        startBlock(QTextBlockFormat(), format);
+        cursor.insertText(m_notice, format);
+    }
+    cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
 }
