@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rich_text_pane.h"
 
+#include "layout_bound.h"
 #include "rtf_reader.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -50,112 +52,30 @@ QTextCharFormat toQt(const rtf::CharFormat &format, double scale)
     return out;
 }
 
-// What the pane lays out at most, whatever the file: a text as high as this at a scale of 1 in the
-// narrowest lesson pane, and this many characters. The lesson texts are a few hundred pixels
-// high and under 2,000 characters; a text a hundred times longer still lays out in a small part
-// of a second, at every scale.
-constexpr double kLayoutWidth = 240;
-constexpr double kMaxLayoutHeight = 40'000;
-constexpr long kMaxLayoutCharacters = 100'000;
-constexpr double kTabWidth = 80; // Qt's default tab stop distance
+// What the pane lays out at most, whatever the file: a text as high as 40,000 px at a scale of 1
+// in the narrowest lesson pane (240 px), and 100,000 characters (layout_bound.h). The lesson
+// texts are a few hundred pixels high and under 2,000 characters; a text a hundred times longer
+// still lays out in a small part of a second, at every scale.
+const rtf::LayoutBounds kLayoutBounds;
 
 // The width and line spacing a format's letters take on average, in pixels at a scale of 1.
 class LetterSizes {
 public:
-    struct Size {
-        double width;
-        double lineSpacing;
-    };
-    const Size &of(const rtf::CharFormat &format)
+    rtf::LetterSize operator()(const rtf::CharFormat &format)
     {
         const auto key = std::make_tuple(format.fontName, format.halfPoints, format.bold, format.italic);
         auto found = m_sizes.find(key);
         if (found == m_sizes.end()) {
-            QTextCharFormat qt = toQt(format, 1.0);
-            const QFontMetricsF metrics(qt.font());
-            found = m_sizes.emplace(key, Size{std::max(1.0, metrics.averageCharWidth()),
-                                              std::max(1.0, metrics.lineSpacing())}).first;
+            const QFontMetricsF metrics(toQt(format, 1.0).font());
+            found = m_sizes.emplace(key, rtf::LetterSize{std::max(1.0, metrics.averageCharWidth()),
+                                                         std::max(1.0, metrics.lineSpacing())}).first;
         }
         return found->second;
     }
 
 private:
-    std::map<std::tuple<std::string, int, bool, bool>, Size> m_sizes;
+    std::map<std::tuple<std::string, int, bool, bool>, rtf::LetterSize> m_sizes;
 };
-
-// The part of `document` the pane lays out: the whole of it, or its beginning up to the bounds
-// above (the return value is then true). The height is estimated line by line from the letters'
-// average sizes, each line full, since words longer than a line are broken. A word longer than
-// kMaxWordLength gets a zero-width space after every kMaxWordLength characters: Qt looks for the
-// end of a word on every line it fills, so a word without end would take it a time that grows
-// with the square of its length.
-constexpr int kMaxWordLength = 32;
-
-bool boundForLayout(const rtf::Document &document, rtf::Document &bounded)
-{
-    bounded = rtf::Document{};
-    bounded.complete = document.complete;
-    LetterSizes sizes;
-    double height = 0;
-    long characters = 0;
-    for (const rtf::Paragraph &paragraph : document.paragraphs) {
-        rtf::Paragraph &kept = bounded.paragraphs.emplace_back();
-        kept.align = paragraph.align;
-        double lineWidth = 0;
-        double lineSpacing = 0;
-        int wordLength = 0;
-        // Ends the line being filled; false when it does not fit any more.
-        const auto endLine = [&] {
-            height += lineSpacing;
-            lineWidth = 0;
-            return height <= kMaxLayoutHeight;
-        };
-        for (const rtf::Run &run : paragraph.runs) {
-            const LetterSizes::Size &size = sizes.of(run.format);
-            lineSpacing = std::max(lineSpacing, size.lineSpacing);
-            const std::string &text = run.text;
-            std::string shown;
-            shown.reserve(text.size());
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                const auto byte = static_cast<unsigned char>(text[i]);
-                if ((byte & 0xC0) == 0x80) {
-                    shown += text[i]; // inside a character
-                    continue;
-                }
-                bool fits = ++characters <= kMaxLayoutCharacters;
-                const bool lineBreak = byte == 0xE2 && text.compare(i, 3, "\xE2\x80\xA8") == 0; // U+2028
-                if (lineBreak) {
-                    fits = fits && endLine();
-                } else {
-                    const double width = byte == '\t' ? kTabWidth : size.width;
-                    if (lineWidth + width > kLayoutWidth)
-                        fits = fits && endLine();
-                    lineWidth += width;
-                }
-                if (!fits) {
-                    if (!shown.empty())
-                        kept.runs.push_back(rtf::Run{std::move(shown), run.format});
-                    if (kept.runs.empty())
-                        bounded.paragraphs.pop_back();
-                    return true;
-                }
-                if (byte == ' ' || byte == '\t' || lineBreak) {
-                    wordLength = 0;
-                } else if (++wordLength > kMaxWordLength) {
-                    shown += "\xE2\x80\x8B"; // U+200B, where a line may break
-                    wordLength = 1;
-                }
-                shown += text[i];
-            }
-            kept.runs.push_back(rtf::Run{std::move(shown), run.format});
-        }
-        if (lineSpacing == 0)
-            lineSpacing = sizes.of(rtf::CharFormat{}).lineSpacing; // an empty paragraph
-        if (!endLine())
-            return true; // its last line is the last one shown
-    }
-    return false;
-}
 
 // A bare file name: no folder part, nothing that leads out of the working folder.
 bool isBareName(const QString &name)
@@ -328,7 +248,8 @@ void RichTextPane::rerender()
 void RichTextPane::showDocument(const rtf::Document &document)
 {
     auto bounded = std::make_shared<rtf::Document>();
-    const bool cut = boundForLayout(document, *bounded);
+    LetterSizes sizes;
+    const bool cut = rtf::boundForLayout(document, kLayoutBounds, std::ref(sizes), *bounded);
     m_document = std::move(bounded);
     m_notice = cut || !document.complete ? incompleteNotice(m_fileName) : QString();
     render();
