@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converse_exercise.h"
 
+#include "answer_hints.h"
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_factory.h"
@@ -294,6 +295,12 @@ void ConverseExercise::Command4_Click()
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
+    // the hint reads the blanks as typed, before the wrong ones go back to "?"
+    using Asks = BlankAnswer::Asks;
+    const QString hint = right ? QString()
+                               : hintFor({{number(16), n.longest, Asks::Root, n.square, 0},
+                                          {number(17), n.firstOther, Asks::Root, n.firstOther * n.firstOther, 0},
+                                          {number(24), n.secondOther, Asks::Root, n.secondOther * n.secondOther, 0}});
     if (!nameRight)
         text1(3)->setText(kBlank);
     const std::array<std::pair<int, double>, 5> numbers{
@@ -301,7 +308,7 @@ void ConverseExercise::Command4_Click()
     for (const auto &[index, value] : numbers)
         if (number(index) != value)
             text1(index)->setText(kBlank);
-    tellPupil(v.testMessage);
+    tellPupil(withHint(v.testMessage, hint));
 }
 
 void ConverseExercise::Command6_Click()

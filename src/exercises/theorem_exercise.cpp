@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "theorem_exercise.h"
 
+#include "answer_hints.h"
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_factory.h"
@@ -562,6 +563,12 @@ void TheoremExercise::Command5_Click()
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
+    // the hint reads the blanks as typed, before the wrong ones go back to "?"
+    const QString hint = hintFor(
+        {{number(30), expected(30), m_data.pairsInEitherOrder ? BlankAnswer::Asks::Sum : BlankAnswer::Asks::Difference,
+          expected(24), expected(25)},
+         {number(33), expected(33), BlankAnswer::Asks::Root, expected(24), expected(25), !m_data.pairsInEitherOrder,
+          !m_data.roundingMessage.isEmpty()}});
     resetWrongNumbers();
     if (!m_data.roundingMessage.isEmpty() && number(33) != expected(33)) {
         bool othersRight = true;
@@ -570,7 +577,9 @@ void TheoremExercise::Command5_Click()
         if (othersRight)
             v.testMessage = m_data.roundingMessage;
     }
-    tellPupil(v.testMessage);
+    // the window's own rounding message already says what the rounding hint would
+    const bool saidAlready = v.testMessage == m_data.roundingMessage && hint == kHintRound;
+    tellPupil(saidAlready ? v.testMessage : withHint(v.testMessage, hint));
 }
 
 void TheoremExercise::Command7_Click()
