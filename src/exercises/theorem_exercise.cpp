@@ -349,6 +349,12 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
+    // REFAIRE of a window that sends the pupil to another exercise says where it goes
+    if (m_data.refaire != m_data.form)
+        for (const TheoremExerciseData *other : {&ex11Data(), &ex12Data(), &ex13Data()})
+            if (other->form == m_data.refaire)
+                button(QStringLiteral("Command2"))
+                    ->setAccessibleDescription(QStringLiteral("Ouvre l'%1 avec sa figure de départ").arg(other->caption));
     screen_reader::describeButtonsByCaption(this);
     screen_reader::setReadingOrder(this);
 }

@@ -638,20 +638,24 @@ void TheoremExerciseTest::refaire_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("ex11 again") << "ex11" << "ex11";
-    QTest::newRow("ex12 again") << "ex12" << "ex12";
-    QTest::newRow("ex13 opens ex11") << "ex13" << "ex11";
+    QTest::addColumn<QString>("described"); // what a screen reader says of REFAIRE
+    const QString again = "Recommence avec la figure de départ";
+    QTest::newRow("ex11 again") << "ex11" << "ex11" << again;
+    QTest::newRow("ex12 again") << "ex12" << "ex12" << again;
+    QTest::newRow("ex13 opens ex11") << "ex13" << "ex11" << "Ouvre l'Exercice 1-1 avec sa figure de départ";
 }
 
 void TheoremExerciseTest::refaire()
 {
     QFETCH(QString, form);
     QFETCH(QString, opens);
+    QFETCH(QString, described);
     ExerciseForm *w = reachNumbers(form);
     QVERIFY(w);
     fill(w, kNumberBlanks, rightNumbers(form));
     press(w, "Command5");
     QVERIFY(shown(w, "Command2"));
+    QCOMPARE(w->findChild<QPushButton *>("Command2")->accessibleDescription(), described);
     QPointer<ExerciseForm> old = w;
     press(w, "Command2");
     QTest::qWait(1);
