@@ -51,6 +51,7 @@ enum class Construction {
     GivenReal,
     Length,
     PerpendicularBisector,
+    SegmentCircleIntersection,
 };
 
 // How one input of a definition is given: by one object (a point, a circle, a line, segment or

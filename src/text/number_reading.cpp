@@ -15,6 +15,12 @@ bool isIgnored(char c)
     return c == ' ' || c == '\t' || c == '\n';
 }
 
+// A decimal comma, as pupils write it, is read as the point.
+bool isDecimalSeparator(char c)
+{
+    return c == '.' || c == ',';
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -67,7 +73,7 @@ NumberReading readNumber(std::string_view text)
         integerDigits += cursor.peek();
         cursor.next();
     }
-    if (cursor.peek() == '.') {
+    if (isDecimalSeparator(cursor.peek())) {
         cursor.next();
         while (isDigit(cursor.peek())) {
             fractionDigits += cursor.peek();

@@ -203,7 +203,9 @@ private slots:
         QTest::addColumn<QString>("lengthAfter");
         QTest::newRow("17 and 4.12") << "17" << "4.12" << "Très bien " << "17" << "4.12";
         QTest::newRow("17 and 4.1") << "17" << "4.1" << "Compléter ou corriger" << "17" << "?";
-        QTest::newRow("decimal comma") << "17" << "4,12" << "Compléter ou corriger" << "17" << "?";
+        // The decimal comma is read as the point ("4,12" used to read 4).
+        QTest::newRow("decimal comma") << "17" << "4,12" << "Très bien " << "17" << "4,12";
+        QTest::newRow("decimal comma, not rounded") << "17" << "4,1" << "Compléter ou corriger" << "17" << "?";
         QTest::newRow("square wrong") << "16" << "4.12" << "Compléter ou corriger" << "?" << "4.12";
         QTest::newRow("both wrong") << "?" << "" << "Compléter ou corriger" << "?" << "?";
     }
