@@ -12,10 +12,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from course_atspi import walk, wait_until, window, xdotool  # noqa: E402
+from course_atspi import pump, walk, wait_until, window, xdotool  # noqa: E402
 
 TIMEOUT_S = 60  # generous: a busy machine may take long to start the program; no timing is tested
 
@@ -40,16 +39,6 @@ def text_panes(win):
                 and not states.contains(pyatspi.STATE_EDITABLE):
             found.append(node)
     return found
-
-
-def pump(seconds):
-    """Lets the accessibility bus deliver its events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
 
 
 def context_menu_entries(pane):
