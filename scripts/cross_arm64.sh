@@ -10,7 +10,10 @@
 # In the chroot: the arm64 architecture, Debian's cross toolchain (crossbuild-essential-arm64),
 # qemu-user-static, the package's Build-Depends for arm64 (Qt's arm64 development packages
 # through multiarch), then `dpkg-buildpackage -a arm64` on a git archive copy. debian/rules runs
-# the tests through qemu when it finds qemu-aarch64-static (CMAKE_CROSSCOMPILING_EMULATOR).
+# the tests through qemu when it finds qemu-aarch64-static (CMAKE_CROSSCOMPILING_EMULATOR), but
+# for those that bound a wall-clock time. When a test fails, the failures are listed and the
+# package is still finished from the same build (nocheck, no clean) so that it can be looked
+# at; the script then exits non-zero.
 # Result: build/cross-arm64/pythagore_<version>_arm64.deb and build/cross-arm64/build.log.
 #
 #   PYTHA_CROSS_MIRROR   Debian mirror (default http://deb.debian.org/debian)
@@ -80,14 +83,25 @@ in_root env -C "$src" SOURCE_DATE_EPOCH="$(git -C "$PYTHA_ROOT" log -1 --format=
   DEB_BUILD_OPTIONS="parallel=$PYTHA_JOBS" dpkg-buildpackage -a arm64 -us -uc -b \
   >"$out/build.log" 2>&1 || status=$?
 build_end=$(date +%s)
-rm -f "$out"/pythagore*_arm64.*
-cp "$root/build"/pythagore*_arm64.* "$out/" 2>/dev/null || true
-grep -E '^ *[0-9]+% tests passed|tests failed out of|Total Test time' "$out/build.log" || true
+grep -E '^ *[0-9]+% tests passed|tests failed out of|Total Test time|^\s+[0-9]+ - .*\(Failed|Timeout\)' \
+  "$out/build.log" || true
 if [ "$status" -ne 0 ]; then
-  tail -n 40 "$out/build.log" >&2
-  echo "cross_arm64.sh : la construction croisée a échoué (journal : $out/build.log)." >&2
-  exit 1
+  if grep -q 'tests failed out of' "$out/build.log"; then
+    step "des tests ont échoué : le paquet est fini sans eux (nocheck, sans nettoyage)"
+    in_root env -C "$src" SOURCE_DATE_EPOCH="$(git -C "$PYTHA_ROOT" log -1 --format=%ct "$commit")" \
+      DEB_BUILD_OPTIONS="nocheck parallel=$PYTHA_JOBS" dpkg-buildpackage -a arm64 -nc -us -uc -b \
+      >"$out/finish.log" 2>&1 || { tail -n 40 "$out/finish.log" >&2; exit 1; }
+  else
+    tail -n 40 "$out/build.log" >&2
+    echo "cross_arm64.sh : la construction croisée a échoué (journal : $out/build.log)." >&2
+    exit 1
+  fi
 fi
-file "$root$src"/obj-aarch64-linux-gnu/src/pythagore 2>/dev/null || true
-ls -l "$out"/pythagore_*_arm64.deb
+rm -f "$out"/pythagore*_arm64.*
+cp "$root/build"/pythagore*_arm64.* "$out/"
+file "$root$src"/obj-aarch64-linux-gnu/src/pythagore
+dpkg-deb -f "$out/pythagore_${version}_arm64.deb" Package Version Architecture
+echo "le programme arm64 sous qemu : $("$root/usr/bin/qemu-aarch64-static" -L "$root" \
+  "$root$src"/obj-aarch64-linux-gnu/src/pythagore --version | head -n 1)"
 echo "durées : construction et tests $(( (build_end - build_start) / 60 )) min, en tout $(( ($(date +%s) - start) / 60 )) min (PYTHA_JOBS=$PYTHA_JOBS)"
+exit "$status"

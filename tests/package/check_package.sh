@@ -37,6 +37,7 @@ for size in 16 22 24 32 48 64 128 256; do
   expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 expected+=(
+  ./usr/share/lintian/overrides/pythagore
   ./usr/share/man/fr/man1/pythagore.1.gz
   ./usr/share/man/man1/pythagore.1.gz
   ./usr/share/metainfo/$id.metainfo.xml
@@ -78,8 +79,8 @@ nm -D "$program" | grep -q ' __stack_chk_fail' || fail "no stack protector"
 # FORTIFY turns a call into its _chk form only where the size is known when compiling; the
 # flag itself is checked on every compilation of the build.
 if [ -e "$debdir/build.log" ]; then
-  compiles=$(grep -cE '/usr/bin/c\+\+ .* -c /' "$debdir/build.log" || true)
-  fortified=$(grep -E '/usr/bin/c\+\+ .* -c /' "$debdir/build.log" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)
+  compiles=$(grep -cE '/usr/bin/c\+\+ .* -o [^ ]+\.o -c /' "$debdir/build.log" || true)
+  fortified=$(grep -E '/usr/bin/c\+\+ .* -o [^ ]+\.o -c /' "$debdir/build.log" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)
   [ "$compiles" -gt 0 ] && [ "$compiles" -eq "$fortified" ] || fail "FORTIFY on $fortified of $compiles compilations"
   echo "BIND_NOW, PIE, RELRO, stack protector; -D_FORTIFY_SOURCE=2 on all $compiles compilations"
 fi
