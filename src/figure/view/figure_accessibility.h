@@ -29,7 +29,8 @@ void install();
 // The objects a screen reader is told about, as indices in definition order.
 std::vector<int> exposedObjects(const pytha::figure::Figure &figure);
 // "point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC", "arc a1"; a point or a
-// segment the figure colours says its colour: "point A, rouge".
+// segment the figure colours says its colour: "point A, rouge"; a hatched triangle says so,
+// "triangle hachuré CDA", its vertices named as the figure draws them.
 QString spokenName(const pytha::figure::Figure &figure, int index);
 // Where the object is or how big it is, in the two-decimal display: "A : 2 ; 3", "A : 1 ; 0, sur
 // (d1)", "longueur 4", "centre A, rayon 3", "passe par A et B", "sommets A, B, C".
@@ -59,8 +60,9 @@ public:
     // The child interface of the object with `serial` (made and registered on first use).
     QAccessibleInterface *child(long serial);
 
-    // Tells the screen reader which children came and went and which were renamed since the last
-    // call; then, unless `quiet` (a move is under way), which descriptions changed.
+    // Tells the screen reader which children came and went since the last call; then, unless
+    // `quiet` (a move or an animation is under way), which were renamed and which descriptions
+    // changed.
     void sync(bool quiet = false);
     // Tells every object whose description changed since it was last told (DescriptionChanged,
     // one each, the focused object last); `moved`: the focused object tells its description

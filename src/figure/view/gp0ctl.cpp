@@ -137,6 +137,15 @@ void GP0Ctl::SetFreeReal(double value, const QString &name)
 
 QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
 
+void GP0Ctl::holdScreenReaderNews(bool hold)
+{
+    if (hold == newsHeld_)
+        return;
+    newsHeld_ = hold;
+    if (!hold)
+        objectsChanged();
+}
+
 void GP0Ctl::setDesignSize(QSize size)
 {
     designSize_ = size;
