@@ -151,8 +151,13 @@ def focus_window(title):
 
 def open_from_menu(keys, title, step):
     say(f"\n== {step}")
-    focus_window("SOMMAIRE")
-    events = key("alt", *keys, wait=1.0)
+    # the table of contents may not take the keys yet just after it showed: try again
+    for _ in range(3):
+        focus_window("SOMMAIRE")
+        events = key("alt", *keys, wait=1.0)
+        if wait_until(lambda: window(title), 10, pause=pump) is not None:
+            break
+        key("Escape", "Escape", wait=0.5)
     wait_for(f"la fenêtre « {title} »", lambda: window(title))
     pump(1.0)
     report(events + heard[len(heard):])
@@ -376,6 +381,10 @@ def move_and_check(win, keys, step):
     after = figure_objects(win)
     check_told(before, after, told, step)
     check_no_label_twice([d for _, d in told], step)
+    counts = {}
+    for name, _ in told:
+        counts[name] = counts.get(name, 0) + 1
+    say("  -- changements reçus : " + ", ".join(f"{name} {count}" for name, count in counts.items()))
     return told
 
 

@@ -591,7 +591,7 @@ FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
 {
     // the key repeats every 30 to 50 ms: a pause four times as long means the pupil stopped
     settle_.setSingleShot(true);
-    settle_.setInterval(200);
+    settle_.setInterval(kSettleMs);
     QObject::connect(&settle_, &QTimer::timeout, [this] {
         if (stepsUntold_)
             tellChanges(true);
@@ -768,7 +768,11 @@ void FigureAccessibility::focus(const std::string &name)
 void FigureAccessibility::stepped(bool repeating)
 {
     clearNote(); // a move: what was built is said
-    if (repeating) {
+    // X may send a held key's repeats as presses and releases without the repeat flag: a step
+    // within a second of the last one is a repeat as well
+    const bool soon = lastStep_.isValid() && lastStep_.elapsed() < kRepeatWindowMs;
+    lastStep_.start();
+    if (repeating || soon) {
         stepsUntold_ = true;
         settle_.start();
         return;
@@ -779,7 +783,10 @@ void FigureAccessibility::stepped(bool repeating)
 void FigureAccessibility::moveEnded(bool byPointer)
 {
     clearNote();
-    tellChanges(byPointer || stepsUntold_);
+    if (byPointer)
+        tellChanges(true);
+    else if (!stepsUntold_) // the steps of a repeating key are told when the repeat has stopped
+        tellChanges(false);
 }
 
 void FigureAccessibility::forgetToldNote()
