@@ -417,6 +417,7 @@ def play_pyth2():
     move_and_check(win, ["shift+Right"] * 3, "pyth2, A déplacé")
     say("\n== pyth2 : Maj+Droite tenue 1,5 s")
     hold("shift+Right", 1.5, describe(focused())[0], win, "pyth2, touche tenue")
+    close_window("PYTHAGORE 2")
 
 
 def play_rpyt1():
@@ -430,6 +431,15 @@ def play_rpyt1():
     tab_until(named("point I"), "le point I", most=80)
     say("\n== rpyt1 : Droite cinq fois")
     move_and_check(win, ["Right"] * 5, "rpyt1, I déplacé")
+    close_window("RECIPROQUE 1")
+
+
+def close_window(title):
+    """Closes the window as a pupil does (Alt+F4); the table of contents comes back."""
+    say(f"\n== Alt+F4 : fermer « {title} »")
+    focus_window(title)
+    report(key("alt+F4", wait=1.5))
+    wait_for("le sommaire", lambda: window("SOMMAIRE"))
 
 
 def play_ex32():
@@ -466,13 +476,23 @@ def play_ex21():
 
     def circle(centre, radius):
         def fill():
-            choose_in_combo(centre)
-            report(key("Tab"))
-            report(type_text(radius))
+            # the dialog gives the focus to its first field left to fill
+            if describe(focused())[0].startswith("Rayon"):
+                report(type_text(radius))
+                report(key("shift+Tab"))
+                choose_in_combo(centre)
+            else:
+                choose_in_combo(centre)
+                report(key("Tab"))
+                report(type_text(radius))
         return fill
 
     def named_point(name):
         def fill():
+            for _ in range(4):
+                if describe(focused())[0].startswith("Nom"):
+                    break
+                report(key("Tab"))
             report(key("ctrl+a"))
             report(type_text(name))
         return fill
@@ -484,6 +504,9 @@ def play_ex21():
     tool(["Ligne", "Cercle", "Cercle de centre et de rayon donnés"], circle("C", "7.7"), "le cercle de centre C, rayon 7,7")
 
     def meeting():
+        if describe(focused())[0].startswith("Nom"):
+            report(key("shift+Tab"))
+            report(key("shift+Tab"))
         choose_in_combo("c2")
         report(key("Tab"))
         choose_in_combo("c3")
@@ -499,6 +522,7 @@ def play_ex21():
     said = close_message("construction")
     if "Très bien" not in said:
         fail(f"ex21 : la construction n'est pas reconnue : {said}")
+    close_window("Exercice 2-1")
 
 
 def main():

@@ -212,7 +212,7 @@ QString colourWord(Colour colour)
     case Colour::Blue: return QStringLiteral("bleu");
     case Colour::Yellow: return QStringLiteral("jaune");
     case Colour::Sky: return QStringLiteral("bleu ciel");
-    case Colour::Pink: return QStringLiteral("rose");
+    case Colour::Pink: return QStringLiteral("violet"); // as the lessons name it
     case Colour::Black: return QStringLiteral("noir");
     case Colour::Default: break;
     }
