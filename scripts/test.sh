@@ -11,6 +11,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 pytha_install_packages "${PYTHA_PACKAGING_PACKAGES[@]}" "${PYTHA_PACKAGE_CHECK_PACKAGES[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
+# A report of UndefinedBehaviorSanitizer ends the test or the fuzzer that made it, with its stack.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 FUZZ_SECONDS=${PYTHA_FUZZ_SECONDS:-60}
 failed=()
 
