@@ -137,6 +137,12 @@ void GP0Ctl::SetFreeReal(double value, const QString &name)
 
 QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
 
+void GP0Ctl::tellScreenReader(const QString &news)
+{
+    // after the focus a caller may just have given is told (focusInEvent's queued call)
+    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news); }, Qt::QueuedConnection);
+}
+
 void GP0Ctl::holdScreenReaderNews(bool hold)
 {
     if (hold == newsHeld_)
@@ -494,8 +500,16 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     if (drag_.active())
         endMove();
     switch (id) {
-    case ToolId::Undo:
+    case ToolId::Undo: {
         access_.dropNote();
+        // what goes is said: the last construction (with what was built on it)
+        QString removed;
+        const auto &objects = figure_.objects();
+        for (std::size_t i = objects.size(); i-- > 0;)
+            if (objects[i].origin == Origin::PupilTool) {
+                removed = figure_accessibility::removedNote(figure_, static_cast<int>(i));
+                break;
+            }
         if (figure_.undoLastPupilObject()) {
             if (figure_.find(selected_) < 0)
                 selected_.clear();
@@ -503,8 +517,11 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
                 hovered_.clear();
             objectsChanged();
             repaint();
+            if (!removed.isEmpty())
+                tellScreenReader(removed);
         }
         return;
+    }
     case ToolId::Recentre:
         recentre();
         return;
