@@ -1,6 +1,7 @@
 #include "screen_scale.h"
 
 #include "twips.h"
+#include "window_factor.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -31,15 +32,7 @@ double layoutDpi() { return 96.0 * layoutFactor(); }
 
 double fontScale() { return layoutDpi() / screenDpi(); }
 
-QFont scaledFont(const QFont &design, double scale)
-{
-    QFont font = design;
-    if (design.pointSizeF() > 0)
-        font.setPointSizeF(design.pointSizeF() * scale);
-    else if (design.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::lround(design.pixelSize() * scale))));
-    return font;
-}
+QFont scaledFont(const QFont &design, double scale) { return fontScaledBy(design, scale); }
 
 namespace teacher_zoom {
 namespace {
