@@ -23,11 +23,15 @@ std::optional<QMargins> &lastFrame()
     return frame;
 }
 
+// The frame the platform reports for the window: known at once on some platforms, on others
+// only once the window manager has framed the shown window (none before).
 QMargins measuredFrame(const QWidget *window)
 {
-    if (!window || !window->isWindow() || !window->isVisible() || !window->windowHandle())
+    if (!window || !window->isWindow())
         return {};
-    return window->windowHandle()->frameMargins();
+    if (!window->windowHandle())
+        const_cast<QWidget *>(window)->createWinId();
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 bool hasWindowManager()
@@ -55,8 +59,6 @@ QMargins windowFrame(const QWidget *window)
         lastFrame() = measured;
         return measured;
     }
-    if (window && window->isVisible() && window->windowHandle() && !hasWindowManager())
-        return {};
     if (lastFrame())
         return *lastFrame();
     // A title bar and thin borders, as most window managers draw them.

@@ -21,9 +21,10 @@ QRect availableArea();
 // Replaces the screen's own answer (tests); an empty function gives it back.
 void setAvailableAreaSource(std::function<QRect()> source);
 
-// The frame around a top-level window's client area: the window's own once it has been shown
-// with one, otherwise the last frame measured on a window of the program, otherwise a usual one
-// (none on a platform without window manager, such as offscreen).
+// The frame around a top-level window's client area: the window's own where the platform knows it
+// (some know it before the window is shown, others once the window manager has framed it),
+// otherwise the last frame measured on a window of the program, otherwise a usual one (none on a
+// platform without window manager).
 QMargins windowFrame(const QWidget *window);
 // The client area of a window that takes the whole free area, frame included (a maximised one).
 QSize largestClientSize(const QWidget *window);

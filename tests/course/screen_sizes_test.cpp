@@ -8,6 +8,7 @@
 // - no two controls overlap, no control runs into a figure or off the screen, unless the window's
 //   twips place them so at 800 x 600.
 #include "app_setup.h"
+#include "available_area.h"
 #include "calculator/minical.h"
 #include "control_layout.h"
 #include "course_form.h"
@@ -234,6 +235,10 @@ void ScreenSizesTest::everyWindowAtThisScreen()
 
 void ScreenSizesTest::calculatorAtThisScreen()
 {
+    // opened afresh with no window beneath it (the exercises opened one over their figures)
+    if (minical *open = minical::openCalculator())
+        open->close();
+    letClosedWindowsGo();
     minical *calculator = minical::showCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     const QSize design = calculator->controls().fixedWindowSizeAt(1.0);
@@ -289,10 +294,11 @@ void ScreenSizesTest::teacherZoom()
     // At the largest zoom the column is within its bounds; one more step would pass them.
     const QRect largest = form->controls().controlsAt(factor());
     QVERIFY(std::max(0, largest.x() + largest.width() - figureLeft) <= intoFigure);
-    QVERIFY(largest.bottom() < screenPixels().height());
+    // (the bottom is now the client area's in the screen's free part, title bar and frame taken off)
+    const int bottom = largestClientSize(form).height();
+    QVERIFY(largest.bottom() < bottom);
     const QRect beyond = form->controls().controlsAt(factor() * 1.1);
-    QVERIFY(std::max(0, beyond.x() + beyond.width() - figureLeft) > intoFigure ||
-            beyond.bottom() >= screenPixels().height());
+    QVERIFY(std::max(0, beyond.x() + beyond.width() - figureLeft) > intoFigure || beyond.bottom() >= bottom);
 
     // A window opened now is zoomed too.
     if (steps > 0) {
@@ -312,12 +318,16 @@ void ScreenSizesTest::teacherZoom()
 
     key(Qt::Key_0);
     QCOMPARE(factor(), unzoomed);
+    // (the floor is now max(1, 0.8 s): no text below its 800 x 600 size, so fewer steps on small screens)
+    const double smallest = std::max(1.0, 0.8 * unzoomed) - 1e-9;
+    const double once = unzoomed / 1.1 >= smallest ? unzoomed / 1.1 : unzoomed;
     key(Qt::Key_Minus);
-    QCOMPARE(factor(), unzoomed / 1.1);
+    QCOMPARE(factor(), once);
+    const double twice = once / 1.1 >= smallest ? once / 1.1 : once;
     key(Qt::Key_Minus);
-    QCOMPARE(factor(), unzoomed / 1.21);
+    QCOMPARE(factor(), twice);
     key(Qt::Key_Minus); // 0.75: below the bound
-    QCOMPARE(factor(), unzoomed / 1.21);
+    QCOMPARE(factor(), twice);
     checkControls(form, form->controls(), figuresOf(form), QStringLiteral("zoomed out"));
     key(Qt::Key_0);
     QCOMPARE(factor(), unzoomed);
