@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the start and test commands: installs what is missing from
 # Debian's packages, then configures and builds one build tree.
 # Sourced, not run.
@@ -17,6 +18,7 @@ PYTHA_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
+  qt6-translations-l10n
 )
 
 # What scripts/package.sh needs to make the Debian package (dpkg-shlibdeps computes its

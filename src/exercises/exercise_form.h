@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the construction exercises' windows share: the lesson frame with the figure component
 // GP0Ctl1 on the right half of the screen, buttons and text boxes at their design places named as
 // in the forms, the `Text1` array indexed as in the forms (with gaps), the message box of the
@@ -65,7 +66,8 @@ public:
     TextBox *text1(int index) const;
     QPushButton *button(const QString &name) const;
 
-    // The message box of the figure, with the exercises' placement and title.
+    // The message box of the figure, with the exercises' placement and title. A screen reader
+    // hears with it what the step showed since the last message (its lines, its new buttons).
     void tellPupil(const QString &message);
 
 protected:

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_setup.h"
 
 #include "apytha.h"
 #include "course_style.h"
 #include "form_registry.h"
+#include "qt_translations.h"
 #include "screen_reader.h"
 #include "sommaire.h"
 
@@ -16,6 +18,7 @@ void setUpApplication(QApplication &app)
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
+    installQtTranslations(app);
     installCourseStyle();
     // Every menu bar of the course lies in its window. Without this, each one asks the desktop,
     // over the session bus and waiting for the answer, whether it could show it elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style: the platform's own, magnified in each window by the window's factor where
 // the platform's sizes do not follow the font (window_factor.h): the menus' fonts, margins, icons,
 // check marks and sub-menu arrows, the spacing of a menu bar's entries, the icons of the dialogs'

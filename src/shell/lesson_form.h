@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every lesson window shares: caption, full screen, figure components on the
 // right-hand part of the screen, other controls at their design places in twips, and the
 // way back to the table of contents whenever the window closes.
@@ -12,6 +13,8 @@
 #include <QList>
 #include <QPoint>
 #include <QRegion>
+
+#include <set>
 
 class RichTextPane;
 
@@ -84,6 +87,10 @@ protected:
     virtual void onUnload() {}
 
     void activate() override { onActivate(); }
+    // What the window showed since it was loaded or since the last call, as a screen reader hears
+    // it with the message that ends a step: the new lines read in order (a blank as "…"), then
+    // the new buttons ("Nouveaux boutons : SUITE, REFAIRE."); "" when nothing came.
+    QString takeShownNews();
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -102,4 +109,5 @@ private:
     QPoint m_restoredPos;
     bool m_snapPending = false;
     bool m_snapIssued = false;
+    std::set<const QWidget *> m_shownBefore; // what showed at the last step's end
 };

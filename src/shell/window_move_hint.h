@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the X11 window manager that a window cannot be moved: its Motif hints
 // (_MOTIF_WM_HINTS) keep every function Qt put there but "move". Qt always
 // offers the move, so the hints are written again after each show. Elsewhere than

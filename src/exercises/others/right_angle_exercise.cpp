@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "right_angle_exercise.h"
 
 #include "exercise_controls.h"
@@ -171,6 +172,7 @@ void RightAngleExercise::Command4_Click()
     for (const Blank &b : blanks)
         if (!b.right)
             Text1[b.index]->setText(kBlank);
+    GP0Ctl1->setMessageNews(takeShownNews());
     GP0Ctl1->FigureMessage(kPlacement, kTitle, v.testMessage);
 }
 
