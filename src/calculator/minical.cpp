@@ -181,7 +181,7 @@ QPoint minical::openingPlace(QSize frame, QRect available, const QRegion& occupi
     return corner;
 }
 
-QPoint minical::openingPlace() const
+QRegion minical::occupiedBeneath()
 {
     // The course window the pupil works in: the active one, or else the one shown on top.
     const LessonForm* beneath = qobject_cast<const LessonForm*>(QApplication::activeWindow());
@@ -191,8 +191,12 @@ QPoint minical::openingPlace() const
             if (auto* lesson = qobject_cast<const LessonForm*>(w); lesson && lesson->isVisible())
                 beneath = lesson;
     }
-    const QRegion occupied = beneath ? beneath->occupiedArea() : QRegion();
-    return openingPlace(size().grownBy(windowFrame(this)), availableArea(), occupied);
+    return beneath ? beneath->occupiedArea() : QRegion();
+}
+
+QPoint minical::openingPlace() const
+{
+    return openingPlace(size().grownBy(windowFrame(this)), availableArea(), occupiedBeneath());
 }
 
 bool minical::fitsAtFactor(double factor) const
@@ -208,8 +212,13 @@ void minical::applyScale()
     // The zoom set in another window, as far as the calculator still fits (never less than
     // without zoom).
     layout_->apply(teacher_zoom::factorThatFits([this](double factor) { return fitsAtFactor(factor); }));
-    // Magnified, it stays whole inside the free area.
+    if (!isVisible())
+        return;
+    // Grown, it stays whole inside the free area, and moves to a free place if it now hides
+    // what the window beneath shows.
     keepInside(this);
+    if (occupiedBeneath().intersects(frameRect(this)))
+        move(openingPlace());
 }
 
 minical* minical::openCalculator()

@@ -42,6 +42,8 @@ public:
     // window beneath); the bottom right corner when no place is free. The window's top left,
     // frame included.
     static QPoint openingPlace(QSize frame, QRect available, const QRegion& occupied);
+    // The zoom's bound: whether the window, frame included, fits the free area at `factor`.
+    bool fitsAtFactor(double factor) const;
     // The layout of the window's controls at the screen's factor.
     const ControlLayout& controls() const { return *layout_; }
 
@@ -75,10 +77,10 @@ private:
 
     // Where this calculator opens over the course window beneath it.
     QPoint openingPlace() const;
+    // What the course window beneath the calculator shows (LessonForm::occupiedArea).
+    static QRegion occupiedBeneath();
     // Lays the window out again at the factor and keeps it whole inside the free area.
     void applyScale();
-    // The zoom's bound: whether the window, frame included, fits the free area at `factor`.
-    bool fitsAtFactor(double factor) const;
 
     // The window's controls at their twips places, magnified by the screen's factor.
     std::unique_ptr<ControlLayout> layout_;

@@ -4,6 +4,7 @@
 #include "window_factor.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QIconEngine>
 #include <QPainter>
@@ -143,8 +144,14 @@ void CourseStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
     // A menu is a window of its own: it takes the font of the window it opens from.
-    if (auto *menu = qobject_cast<QMenu *>(widget))
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
         magnifyMenu(menu);
+    } else if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && !dialog->testAttribute(Qt::WA_SetFont)) {
+        // So is a dialog (a question box) that was given no font of its own.
+        const double scale = fontScaleOf(dialog);
+        if (scale != 1.0)
+            dialog->setFont(fontScaledBy(QApplication::font(dialog), scale));
+    }
 }
 
 void installCourseStyle()

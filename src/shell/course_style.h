@@ -2,7 +2,7 @@
 // The program's style: the platform's own, magnified in each window by the window's factor where
 // the platform's sizes do not follow the font (window_factor.h): the menus' fonts, margins, icons,
 // check marks and sub-menu arrows, the spacing of a menu bar's entries, the icons of the dialogs'
-// buttons. Besides, the icons of the style's standard
+// buttons, and a dialog given no font of its own. Besides, the icons of the style's standard
 // pixmaps are read from their files the first time they are drawn, not when a widget asks for
 // them. Reading a standard icon (the menu bar's extension arrow, built with every menu bar)
 // makes Qt look through every image format plugin it has, which costs the table of contents a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "available_area.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -39,6 +41,21 @@ bool hasWindowManager()
     return QGuiApplication::platformName() != QLatin1String("offscreen") &&
            QGuiApplication::platformName() != QLatin1String("minimal");
 }
+// Moves each pop-up and dialog inside the free area as it shows.
+class PopupKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Popup || type == Qt::Dialog))
+                keepInside(widget);
+        }
+        return false;
+    }
+};
 } // namespace
 
 QRect availableArea()
@@ -54,6 +71,10 @@ void setAvailableAreaSource(std::function<QRect()> f) { source() = std::move(f);
 
 QMargins windowFrame(const QWidget *window)
 {
+    // Menus, drop-downs and tooltips have no frame.
+    if (window && (window->windowFlags().testFlag(Qt::FramelessWindowHint) || window->windowType() == Qt::Popup ||
+                   window->windowType() == Qt::ToolTip))
+        return {};
     const QMargins measured = measuredFrame(window);
     if (!measured.isNull()) {
         lastFrame() = measured;
@@ -105,4 +126,13 @@ void keepInside(QWidget *window)
     const QRect placed = placedInside(now, availableArea());
     if (placed.topLeft() != now.topLeft())
         window->move(window->pos() + (placed.topLeft() - now.topLeft()));
+}
+
+void keepPopupsInside()
+{
+    static PopupKeeper *keeper = nullptr;
+    if (keeper || !qApp)
+        return;
+    keeper = new PopupKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }

@@ -36,3 +36,8 @@ QRect placedInside(const QRect &frame, const QRect &area);
 void keepInside(QWidget *window);
 // The rectangle, frame included, a top-level window takes (or will take once shown) on the screen.
 QRect frameRect(const QWidget *window);
+
+// From now on, every pop-up (a menu, a list's drop-down) and every dialog of the program is moved,
+// as it shows, to lie whole inside the free area. Qt places them inside the screen's own free
+// part; this keeps them inside the area answered above as well.
+void keepPopupsInside();
