@@ -3,6 +3,7 @@
 
 #include "apytha.h"
 #include "available_area.h"
+#include "command_line.h"
 #include "course_style.h"
 #include "form_registry.h"
 #include "qt_translations.h"
@@ -16,6 +17,7 @@
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("pythagore"));
+    app.setApplicationVersion(QString::fromLatin1(command_line::version()));
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
