@@ -2,6 +2,7 @@
 #include "gp0ctl.h"
 
 #include "construction_tools.h"
+#include "fitted_dialog.h"
 #include "figure_painter.h"
 #include "help_text.h"
 #include "hit_testing.h"
@@ -14,7 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QPainter>
@@ -578,8 +580,19 @@ void GP0Ctl::updateUndoEntry(QMenu *menu)
 
 void GP0Ctl::showHelp()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Aide"), figureHelpText(), QMessageBox::Ok, this);
+    // As wide as 34 rows of its magnified font allow on the screen, scrolled when taller than it.
+    FittedDialog box(this);
     box.setObjectName(QStringLiteral("figureHelp"));
-    box.setFont(font()); // magnified with the window, as the figure's own texts
+    box.setWindowTitle(QStringLiteral("Aide"));
+    box.setTextWidthInRows(34);
+    auto *text = new QLabel(figureHelpText(), &box);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    box.body()->addWidget(text);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    box.buttonRow()->addWidget(ok, 0, Qt::AlignHCenter);
     box.exec();
 }
