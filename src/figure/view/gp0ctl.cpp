@@ -491,6 +491,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
                 hovered_.clear();
             objectsChanged();
             repaint();
+            emit constructionUndone();
         }
         return;
     case ToolId::Recentre:
