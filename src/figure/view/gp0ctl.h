@@ -100,6 +100,11 @@ private:
     // The objects changed (a line, a construction, a move that made one undefined): tell it.
     // During a move only the children are told; the descriptions when it ends.
     void objectsChanged() { access_.sync(drag_.active()); }
+    // The points on a line, a circle or a segment that the pupil may move and that stand in view:
+    // taken before a move or a run-time line, so that keepInView can bring back those it took
+    // out of view (all but `moved`, the point the pupil moves himself).
+    std::vector<int> carriedPointsInView() const;
+    void keepInView(const std::vector<int> &wereInView, const std::string &moved = {});
 
     pytha::figure::Figure figure_;
     QSize designSize_;
