@@ -2,6 +2,7 @@
 #include "app_setup.h"
 
 #include "apytha.h"
+#include "command_line.h"
 #include "course_style.h"
 #include "form_registry.h"
 #include "qt_translations.h"
@@ -15,6 +16,7 @@
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("pythagore"));
+    app.setApplicationVersion(QString::fromLatin1(command_line::version()));
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
