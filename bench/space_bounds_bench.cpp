@@ -22,9 +22,10 @@
 
 #include "../tests/space/space_bounded_cases.h"
 
+#include "bench_application.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -34,18 +35,6 @@ namespace {
 using pytha::space::SpaceFigure;
 
 const int kStepPause = GE0Ctl::stepPause();
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "space_bounds_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 void readText(benchmark::State &state, bool segments)
 {
@@ -80,25 +69,12 @@ void scene(benchmark::State &state)
     }
 }
 
-void paintCubes(benchmark::State &state, bool stacked, int cubes)
+// One paint at 960 x 1080 of the figure that `text` makes for the benchmark's argument.
+template <typename Text>
+void paint(benchmark::State &state, Text text)
 {
     ensureApplication();
-    const SpaceFigure figure = SpaceFigure::fromText(
-        cubes ? space_cases::manyCubes(cubes, stacked, int(state.range(0))) : space_cases::manyCubes(int(state.range(0)), stacked),
-        nullptr);
-    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void paintPoints(benchmark::State &state)
-{
-    ensureApplication();
-    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0)), true), nullptr);
+    const SpaceFigure figure = SpaceFigure::fromText(text(int(state.range(0))), nullptr);
     QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -174,13 +150,17 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_SpaceBounded/Scene", scene)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes, false, 0)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(n); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paintCubes, true, 0)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(n, true); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paintCubes, true, 20)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(20, true, n); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paintPoints)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyPoints(n, true); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
     benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes, false)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);

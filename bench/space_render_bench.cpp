@@ -15,6 +15,8 @@
 #include "ge0ctl.h"
 #include "space_painter.h"
 
+#include "bench_application.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,18 +29,6 @@ namespace {
 
 constexpr double kScreenScale = 1.8; // screenScaleFor(1920 x 1080), src/shell/screen_scale.h
 const int kStepPause = GE0Ctl::stepPause(); // the component's own pause, before a benchmark sets 0
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "space_render_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 QString ex33Text()
 {
