@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one QApplication of the benchmark binary (offscreen unless QT_QPA_PLATFORM says otherwise), made
-// on first use by the benchmarks that need widgets or painting, unless the program's main made one.
+// The one application of figure_bench, made by whichever benchmark needs it first: offscreen
+// unless a platform is given (QT_QPA_PLATFORM=offscreen:configfile=... sets the screen's size,
+// tests/course/screen-1920x1080.json for instance). It lives until the process ends.
 #pragma once
 
 #include <QApplication>
+
+namespace bench {
 
 inline void ensureApplication()
 {
@@ -14,5 +17,7 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "figure_bench";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    new QApplication(argc, argv);
 }
+
+} // namespace bench

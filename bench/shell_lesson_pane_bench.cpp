@@ -5,12 +5,12 @@
 // (1.5 to 1.65, a zoom step) on the open pane, laid out again whole. Budget: 1 s each (the pupil
 // sees the text or its notice within a second). What the pane shows for these texts is checked
 // by tests/shell/rich_text_pane_test.
+#include "bench_application.h"
 #include "rich_text_pane.h"
 
 #include "../tests/shell/lesson_text_cases.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,18 +25,6 @@
 
 namespace {
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "figure_bench";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
-
 // The whole text laid out: the last block's place needs every block before it.
 double layOutWhole(RichTextPane &pane)
 {
@@ -47,7 +35,7 @@ double layOutWhole(RichTextPane &pane)
 
 void openPane(benchmark::State &state, const QByteArray &bytes, bool rescale)
 {
-    ensureApplication();
+    bench::ensureApplication();
     QTemporaryDir folder;
     const QString oldFolder = QDir::currentPath();
     QFile file(QDir(folder.path()).filePath(QStringLiteral("pythagore1.rtf")));

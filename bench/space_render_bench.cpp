@@ -12,10 +12,9 @@
 //                      asked for).
 // All at the drawing scale of a 1920 x 1080 screen (1.8, as the course sets it there).
 // The benchmarks make their own QApplication (offscreen) unless the program's main has made one.
+#include "bench_application.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
-
-#include "bench_application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +28,8 @@ namespace {
 
 constexpr double kScreenScale = 1.8; // screenScaleFor(1920 x 1080), src/shell/screen_scale.h
 const int kStepPause = GE0Ctl::stepPause(); // the component's own pause, before a benchmark sets 0
+
+using bench::ensureApplication;
 
 QString ex33Text()
 {

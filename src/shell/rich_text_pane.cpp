@@ -292,7 +292,8 @@ void RichTextPane::render()
     if (!m_notice.isEmpty()) {
         // In the pane's own font, magnified as the text is; after a text, in red italics.
         QTextCharFormat format;
-        format.setFontPointSize(font().pointSizeF() * m_fontScale);
+        const double points = font().pointSizeF() > 0 ? font().pointSizeF() : 12.0; // a font set in pixels
+        format.setFontPointSize(points * m_fontScale);
         if (m_document) {
             format.setFontItalic(true);
             format.setForeground(QColor(160, 0, 0));

@@ -17,6 +17,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "lessons/pyth3.h"
 #ifdef PYTHA_HAVE_PUPIL
 #include "pupil_exercises.h"
 #include "pupil_others.h"
@@ -113,6 +114,7 @@ private slots:
     void blankShowsItsSelectionOnlyWhileFocused();
     void namesThatWereMissing();
     void menuKeyOpensTheFigureMenu();
+    void proofStepsAreToldInSentences();
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
     void resultIsHeardWithTheMessage();
@@ -365,6 +367,45 @@ void ScreenReaderTest::menuKeyOpensTheFigureMenu()
         window->close();
         letClosedWindowsGo();
     }
+}
+
+// pyth3: each press plays an animation; its frames tell nothing, and when it ends the button
+// (which has the focus) says in one sentence what moved and what stays equal, and the figure's
+// objects that changed tell it once. The hatched triangle is named by points the figure draws.
+void ScreenReaderTest::proofStepsAreToldInSentences()
+{
+    pyth3::setFramePause(0);
+    auto *window = dynamic_cast<pyth3 *>(openWindow("pyth3"));
+    QVERIFY(window);
+    auto *figure = qobject_cast<GP0Ctl *>(window->GP0Ctl2);
+    QVERIFY(figure);
+    int toldDuringFrames = 0;
+    qsizetype atStart = 0;
+    pyth3::setFrameObserver([&](const QString &, double) {
+        toldDuringFrames += int(heard().size() - atStart);
+        atStart = heard().size();
+    });
+    // at each step's end: the moving triangle at its place of rest, and the one it became
+    const QStringList hatched[4] = {{"triangle hachuré CDA", "triangle hachuré CFH"},
+                                    {"triangle hachuré BCD", "triangle hachuré CDA"},
+                                    {"triangle hachuré BCD", "triangle hachuré CAF"},
+                                    {"triangle hachuré CAF", "triangle hachuré CFH"}};
+    QStringList sentences;
+    for (int step = 0; step < 4; ++step) {
+        heard().clear();
+        atStart = 0;
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(toldDuringFrames, 0);
+        const QString sentence = faceOf(window->Command1)->text(QAccessible::Description);
+        QVERIFY2(sentence.contains("hachuré") && sentence.contains("aire"), qPrintable(sentence));
+        QVERIFY(!sentences.contains(sentence));
+        sentences << sentence;
+        QStringList triangles = objectNames(figure).filter("hachuré");
+        QVERIFY2(triangles == hatched[step], qPrintable(QString::number(step) + ": " + triangles.join(" | ")));
+        QVERIFY(objectNames(figure).filter("T10").isEmpty());
+    }
+    pyth3::setFrameObserver({});
+    pyth3::setFramePause(30);
 }
 
 #ifdef PYTHA_HAVE_PUPIL

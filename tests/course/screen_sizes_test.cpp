@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include "test_fonts.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,6 +186,7 @@ private:
 
 void ScreenSizesTest::initTestCase()
 {
+    PYTHA_REQUIRE_COURSE_FONTS();
     setUpApplication(*qApp);
     registerCourseForms();
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
@@ -248,6 +250,7 @@ void ScreenSizesTest::calculatorAtThisScreen()
     checkControls(calculator, calculator->controls(), {}, QStringLiteral("with its results"));
     keepPicture(calculator, QStringLiteral("minical"));
     // Its messages fit their line, its captions their buttons.
+    PYTHA_VERIFY_FONT(calculator->Text4->font());
     for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})
         QVERIFY2(QFontMetricsF(calculator->Text4->font()).horizontalAdvance(message) + 4 <= calculator->Text4->width(),
                  qPrintable(message));
@@ -401,6 +404,7 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
                      qPrintable(what + QStringLiteral(": \"%1\" on %2 rows, %3 at 800 x 600")
                                            .arg(box->text()).arg(rowsNow).arg(rowsAtDesign)));
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            PYTHA_VERIFY_FONT(button->font());
             if (!button->text().trimmed().isEmpty() && !captionFits(button, button->font(), now.width())) {
                 QFont design = button->font();
                 design.setPointSizeF(design.pointSizeF() / fontScale());
@@ -408,6 +412,7 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
                          qPrintable(what + ": \"" + button->text() + "\" is cut"));
             }
         } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
+            PYTHA_VERIFY_FONT(line->font());
             if (!line->text().isEmpty())
                 QVERIFY2(QFontMetricsF(line->font()).horizontalAdvance(line->text()) + 4 <= now.width(),
                          qPrintable(what + ": \"" + line->text() + "\" is cut"));

@@ -137,6 +137,15 @@ void GP0Ctl::SetFreeReal(double value, const QString &name)
 
 QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
 
+void GP0Ctl::holdScreenReaderNews(bool hold)
+{
+    if (hold == newsHeld_)
+        return;
+    newsHeld_ = hold;
+    if (!hold)
+        objectsChanged();
+}
+
 void GP0Ctl::setDesignSize(QSize size)
 {
     designSize_ = size;
@@ -418,6 +427,9 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
     double step = o.definition.construction == Construction::IntegerPoint ? 1.0 : 1.0 / view_.scale;
     if (o.definition.construction != Construction::IntegerPoint && (event->modifiers() & Qt::ShiftModifier))
         step *= 10;
+    // A key held down: X may send the repeated presses without their releases, and without the
+    // repeat flag; a press while the key's move goes on is a repeat all the same.
+    const bool repeating = event->isAutoRepeat() || (drag_.active() && keyboardMove_);
     if (!drag_.active()) {
         drag_.begin(selected_);
         keyboardMove_ = true;
@@ -426,7 +438,7 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         objectsChanged();
         update();
         emit EventMobileBougeGP(16);
-        access_.stepped(event->isAutoRepeat());
+        access_.stepped(repeating);
     }
 }
 

@@ -306,8 +306,9 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
     QCOMPARE(changes, expected);
 }
 
-// A held arrow key: the first step is told at once, the repeated ones not while the key repeats;
-// the release tells the final place, once, with the objects built on P.
+// A held arrow key: the first step is told at once, the repeated ones not while the key repeats
+// (X sends them as presses and releases, the releases without the repeat flag); when the repeat
+// stops, the final place is told, once, with the objects built on P.
 void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
@@ -318,25 +319,24 @@ void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
     f.setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
     Heard::events.clear();
-    const auto press = [&](bool repeat) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
-        QApplication::sendEvent(&f, &e);
-    };
-    press(false);
-    QCOMPARE(Heard::events.filter("description point P").size(), 1);
-    for (int k = 0; k < 30; ++k) {
-        press(true);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier, QString(), true); // as X repeats
+    const auto step = [&](bool repeat) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
+        QApplication::sendEvent(&f, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
         QApplication::sendEvent(&f, &up);
-    }
+    };
+    step(false);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+    for (int k = 0; k < 30; ++k)
+        step(k % 2 == 0);
     QCOMPARE(Heard::events.filter("description point P").size(), 1); // nothing while it repeats
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
-    QApplication::sendEvent(&f, &release);
+    QTRY_COMPARE(Heard::events.filter("description point P").size(), 2);
     const QStringList ofP = Heard::events.filter("description point P");
-    QCOMPARE(ofP.size(), 2);
     QCOMPARE(ofP.last(), QStringLiteral("description point P: ") + childNamed(f, "point P")->text(QAccessible::Description));
     QCOMPARE(Heard::events.filter("description point M").size(), 2);
     QCOMPARE(Heard::events.last(), ofP.last());
+    QTest::qWait(300);
+    QCOMPARE(Heard::events.filter("description point P").size(), 2);
 }
 
 // The repeat stops without a release this widget sees (the window lost it): the last place is
