@@ -2,6 +2,7 @@
 #include "app_setup.h"
 
 #include "apytha.h"
+#include "available_area.h"
 #include "command_line.h"
 #include "course_style.h"
 #include "form_registry.h"
@@ -22,6 +23,8 @@ void setUpApplication(QApplication &app)
     app.setQuitOnLastWindowClosed(true);
     installQtTranslations(app);
     installCourseStyle();
+    // Menus, drop-downs and dialogs open whole inside the screen's free area.
+    keepPopupsInside();
     // Every menu bar of the course lies in its window. Without this, each one asks the desktop,
     // over the session bus and waiting for the answer, whether it could show it elsewhere.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

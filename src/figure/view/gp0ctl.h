@@ -39,6 +39,7 @@ public:
     void SetFreeReal(double value, const QString &name) override; // repaints at once
     QString MovedObjectName() const override;
     void holdScreenReaderNews(bool hold) override;
+    void tellScreenReader(const QString &news) override;
 
     // The component's size in its form's design (pixels): the frame line's view is given for it.
     // Without it the frame line's view is taken as square.
