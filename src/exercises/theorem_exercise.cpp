@@ -345,6 +345,7 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
       m_set(set)
 {
     buildControls();
+    connect(figure(), &FigureControl::constructionUndone, this, &TheoremExercise::constructionUndone);
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
     screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
@@ -587,6 +588,15 @@ void TheoremExercise::Command5_Click()
     // the window's own rounding message already says what the rounding hint would
     const bool saidAlready = v.testMessage == m_data.roundingMessage && hint == kHintRound;
     tellPupil(saidAlready ? v.testMessage : withHint(v.testMessage, hint));
+}
+
+void TheoremExercise::constructionUndone()
+{
+    if (button(QStringLiteral("Command3"))->isEnabled() || figure()->RunTest(m_data.rightAngleTest) != kMissing)
+        return;
+    restoreTypedText1();
+    onLoad();
+    button(QStringLiteral("Command3"))->setEnabled(true);
 }
 
 void TheoremExercise::Command7_Click()

@@ -7,6 +7,7 @@
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
+#include "screen_reader.h"
 #include "screen_scale.h"
 #include "text_box.h"
 #include "window_move_hint.h"
@@ -55,6 +56,7 @@ RichTextPane *LessonForm::addLessonText(const QString &bareFileName, const Twips
 {
     auto *pane = new RichTextPane(bareFileName, this);
     controls().place(pane, design);
+    screen_reader::setLessonText(this, pane);
     return pane;
 }
 

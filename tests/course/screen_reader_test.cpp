@@ -17,9 +17,11 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "lessons/pyth1.h"
 #include "lessons/pyth3.h"
 #ifdef PYTHA_HAVE_PUPIL
 #include "pupil_exercises.h"
+#include "pupil_lessons.h"
 #include "pupil_others.h"
 #endif
 #include "screen_reader.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -110,6 +113,8 @@ private slots:
     void ex34AnsweredFromTheKeyboard();
     void statementIsHeardAndReached_data();
     void statementIsHeardAndReached();
+    void lessonTextIsHeardFirst_data();
+    void lessonTextIsHeardFirst();
     void returnPressesTheFocusedButton();
     void blankShowsItsSelectionOnlyWhileFocused();
     void namesThatWereMissing();
@@ -118,6 +123,7 @@ private slots:
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
     void resultIsHeardWithTheMessage();
+    void pyth1RowsAreHeard();
 #endif
 };
 
@@ -263,6 +269,31 @@ void ScreenReaderTest::statementIsHeardAndReached()
     const QString text = box->text();
     QTest::keyClicks(box, "xyz");
     QCOMPARE(box->text(), text);
+}
+
+void ScreenReaderTest::lessonTextIsHeardFirst_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"pyth1", "pyth2", "pyth3", "rpyth2"})
+        QTest::newRow(form) << form;
+}
+
+// A lesson's window is described by its task (the lesson text's first paragraph), and its lesson
+// text is the first control Tab reaches.
+void ScreenReaderTest::lessonTextIsHeardFirst()
+{
+    QFETCH(QString, form);
+    CourseForm *window = openWindow(form);
+    QVERIFY(window);
+    auto *text = control<QTextEdit>(window, "RichTextBox1");
+    QVERIFY(text);
+    const QString task = faceOf(window)->text(QAccessible::Description);
+    QVERIFY2(task.size() > 20 && text->toPlainText().simplified().startsWith(task.left(10)), qPrintable(task));
+    // the window's focus chain starts with it
+    QWidget *first = window->nextInFocusChain();
+    while (first != window && (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(window)))
+        first = first->nextInFocusChain();
+    QCOMPARE(first, text);
 }
 
 // "VERIFIER" with the focus: Return presses it, as in a dialog (Space as well).
@@ -451,6 +482,25 @@ void ScreenReaderTest::resultIsHeardWithTheMessage()
         if (form != "ex21" || b->text() != "REFAIRE") // shown from the start in ex21
             shown << b->text().simplified();
     QCOMPARE(told.last(), QStringLiteral("Très bien | ") + news.arg(shown.join(", ")));
+}
+
+// pyth1: each new row of the table (after the three tests, then the fourth figure's seven) is
+// heard once when it is written (the focus stays on the
+// figure, where the arrows move the points); the button without a caption still has a name.
+void ScreenReaderTest::pyth1RowsAreHeard()
+{
+    auto *window = dynamic_cast<pyth1 *>(openWindow("pyth1"));
+    QVERIFY(window);
+    window = dynamic_cast<pyth1 *>(pupil::playPyth1(window));
+    QVERIFY(window);
+    QTest::qWait(20); // what is told once the focus has settled
+    QStringList rows;
+    for (const QString &event : heard())
+        if (const QRegularExpressionMatch m = QRegularExpression(": Ligne (\\d+) du tableau : BC = [0-9,]+ ; BA = ").match(event);
+            m.hasMatch())
+            rows << m.captured(1);
+    QCOMPARE(rows, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QVERIFY(!faceOf(window->Command1)->text(QAccessible::Name).isEmpty());
 }
 #endif
 

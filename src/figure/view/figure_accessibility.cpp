@@ -331,17 +331,23 @@ QString spokenPlace(const Figure &figure, int index)
     return {};
 }
 
-QString builtNote(const Figure &figure, int index)
+namespace {
+// "Point C construit", "Droite d1 supprimée": the object's name, then the participle agreed with it.
+QString noteOf(const Figure &figure, int index, const char *masculine, const char *feminine)
 {
     const Object *o = objectAt(figure, index);
     if (!o)
         return {};
-    QString said = spokenName(figure, index);
+    QString said = spokenName(figure, index).section(QLatin1Char(','), 0, 0); // without its colour
     if (!said.isEmpty())
         said[0] = said[0].toUpper();
-    const bool feminine = o->kind == Kind::Line;
-    return said + (feminine ? QStringLiteral(" construite") : QStringLiteral(" construit"));
+    return said + QLatin1Char(' ') + QString::fromUtf8(o->kind == Kind::Line ? feminine : masculine);
 }
+} // namespace
+
+QString builtNote(const Figure &figure, int index) { return noteOf(figure, index, "construit", "construite"); }
+
+QString removedNote(const Figure &figure, int index) { return noteOf(figure, index, "supprimé", "supprimée"); }
 
 namespace {
 
@@ -503,6 +509,14 @@ public:
     explicit FigureAccessible(GP0Ctl *figure) : QAccessibleWidget(figure, QAccessible::Canvas) {}
 
     GP0Ctl *figure() const { return static_cast<GP0Ctl *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && !figure()->accessibility().figureNews().isEmpty())
+            return spoken(figure()->accessibility().figureNews()) + QStringLiteral(". ") + said;
+        return said;
+    }
 
     int childCount() const override
     {
@@ -806,6 +820,26 @@ void FigureAccessibility::clearNote()
 }
 
 void FigureAccessibility::dropNote() { clearNote(); }
+
+void FigureAccessibility::announce(const QString &news)
+{
+    if (news.isEmpty())
+        return;
+    const std::vector<long> now = exposedSerials();
+    if (focusSerial_ >= 0 && figure_->hasFocus() && std::find(now.begin(), now.end(), focusSerial_) != now.end()) {
+        clearNote();
+        noteSerial_ = focusSerial_;
+        note_ = news;
+        noteShown_ = true;
+        noteTold_ = true;
+        tellDescription(focusSerial_);
+        return;
+    }
+    figureNews_ = news;
+    QAccessibleEvent told(figure_, QAccessible::DescriptionChanged);
+    tell(&told);
+    figureNews_.clear(); // said once: the next reading is the figure's lasting description
+}
 
 void FigureAccessibility::setOnceNote(const std::string &name, const QString &note)
 {

@@ -38,6 +38,8 @@ QString spokenName(const pytha::figure::Figure &figure, int index);
 QString spokenPlace(const pytha::figure::Figure &figure, int index);
 // What is said once when the pupil has built the object: "Point C construit", "Droite d1 construite".
 QString builtNote(const pytha::figure::Figure &figure, int index);
+// What is said once when "Annuler" takes the object away: "Point C supprimé", "Droite d1 supprimée".
+QString removedNote(const pytha::figure::Figure &figure, int index);
 // What a screen reader is told: `written` with its numbers as a French voice reads them ("0,85").
 QString spoken(const QString &written);
 
@@ -86,6 +88,10 @@ public:
     void forgetToldNote();
     // Drops a line not told yet (what it spoke of was taken back).
     void dropNote();
+    // Tells `news` once, in one DescriptionChanged of the focused object (of the figure when
+    // none); the next event tells the lasting description again.
+    void announce(const QString &news);
+    QString figureNews() const { return figureNews_; }
 
     long focusSerial() const { return focusSerial_; }
     // How many focus events the figure has sent so far.
@@ -118,6 +124,7 @@ private:
     QString note_;
     bool noteTold_ = false;
     bool noteShown_ = false; // the note is part of the description only while it is told
+    QString figureNews_;     // a news the figure itself carries (no object has the focus)
     bool stepsUntold_ = false;
     QTimer settle_;          // a repeating key paused
     QElapsedTimer lastStep_; // since the last keyboard step

@@ -59,6 +59,10 @@ public:
     // change: the caller plays run-time lines (an animation) whose frames are no news. Releasing
     // it tells each object that changed, once. Plane only.
     virtual void holdScreenReaderNews(bool) {}
+    // Tells a screen reader `news` once ("Ligne 5 du tableau : …", "Point C supprimé"), in one
+    // description change of the figure's focused object (of the figure when none has the focus),
+    // once the focus has settled; the next event tells its lasting description again. Plane only.
+    virtual void tellScreenReader(const QString &) {}
 
     // Test seam: when set, FigureMessage calls the hook instead of opening the box; the hook sees
     // every message (the figure, spec, title, text). Pass nullptr to restore the real box.
@@ -79,6 +83,8 @@ signals:
     // Raised while the pupil moves a free object: 16 at each step of the move, 0 once at its end.
     // Moves made by run-time lines never raise it.
     void EventMobileBougeGP(int code);
+    // Raised after "Annuler" removed the pupil's last construction and what was built on it.
+    void constructionUndone();
 
 private:
     std::function<QString()> moveReport_;

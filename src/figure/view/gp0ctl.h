@@ -39,6 +39,7 @@ public:
     void SetFreeReal(double value, const QString &name) override; // repaints at once
     QString MovedObjectName() const override;
     void holdScreenReaderNews(bool hold) override;
+    void tellScreenReader(const QString &news) override;
 
     // The component's size in its form's design (pixels): the frame line's view is given for it.
     // Without it the frame line's view is taken as square.
@@ -102,6 +103,11 @@ private:
     // During a move (or while the form holds the news) only the children are told; the names
     // and descriptions when it ends.
     void objectsChanged() { access_.sync(drag_.active() || newsHeld_); }
+    // The points on a line, a circle or a segment that the pupil may move and that stand in view:
+    // taken before a move or a run-time line, so that keepInView can bring back those it took
+    // out of view (all but `moved`, the point the pupil moves himself).
+    std::vector<int> carriedPointsInView() const;
+    void keepInView(const std::vector<int> &wereInView, const std::string &moved = {});
 
     pytha::figure::Figure figure_;
     QSize designSize_;
