@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson pane on texts that ask for much layout, checked from outside: for each case, the
 # real program is started at 1920x1080 or the size given (openbox) in a folder whose
-# pythagore1.rtf is that text, Introduction is opened from the table of contents by the keyboard, and check.py reads through
-# the accessibility bus how long the pane took to show its text or its notice, what it shows,
-# and how much processor time the program still takes once the window is there. A screenshot of
-# each case is left in the output folder.
+# pythagore1.rtf is that text, Introduction is opened from the table of contents by the
+# keyboard, and check.py reads through the accessibility bus how long the pane took to show its
+# text or its notice, what it shows, and how much processor time the program still takes once
+# the window is there. A screenshot of each case is left in the output folder.
 #
 #   tools/lesson_text_check/run.sh <program> <output folder> [display number] [screen size]
 # The cases take turns on the display given and the one 50 above it, so that one server can go
