@@ -6,8 +6,8 @@
 # key held: every object whose description changed must have told it, the moved point at most
 # three times while the key is held, no label said twice, colours in the names), ex21 (the
 # triangle built from the menus, "Très bien" heard with the reasoning lines) and ex32 (the blanks
-# filled, the conclusion heard with "Très bien"), with the keyboard only (xdotool keys), finding its way as a blind pupil would, by what the
-# accessibility bus says (the focused object's name, role and description, the windows that
+# filled, the conclusion heard with "Très bien"), with the keyboard only (xdotool keys), finding
+# its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
 import os
