@@ -3,6 +3,7 @@
 #include "apytha.h"
 #include "course_style.h"
 #include "form_registry.h"
+#include "platform.h"
 #include "screen_reader.h"
 #include "sommaire.h"
 
@@ -22,6 +23,7 @@ void setUpApplication(QApplication &app)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     screen_reader::installWindowRoles();
 
+    platform::loadShippedFonts();
     registerFontSubstitutes();
 
     registerShellForms();

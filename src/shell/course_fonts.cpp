@@ -1,5 +1,7 @@
 #include "course_fonts.h"
 
+#include "platform.h"
+
 #include <QStringList>
 
 namespace {
@@ -9,8 +11,16 @@ const QString kDesignFamily = QStringLiteral("MS Sans Serif");
 QFont courseFont(qreal points, FontWidth width)
 {
     QFont font(kDesignFamily);
+    QStringList families;
     if (width == FontWidth::Narrow)
-        font.setFamilies({QString::fromLatin1(kNarrowSubstitute), kDesignFamily});
+        families << QString::fromLatin1(kNarrowSubstitute);
+    // Where the program brings its own fonts (Windows), they are asked for by name: the system's
+    // "MS Sans Serif" there is a bitmap face of a few sizes, not the one the course is laid out with.
+    if (!platform::shippedFontFamilies().isEmpty())
+        for (const char *family : kSansSerifSubstitutes)
+            families << QString::fromLatin1(family);
+    if (!families.isEmpty())
+        font.setFamilies(families << kDesignFamily);
     font.setPointSizeF(points);
     return font;
 }

@@ -5,7 +5,7 @@
 #include "frame_layout.h"
 #include "rich_text_pane.h"
 #include "screen_scale.h"
-#include "window_move_hint.h"
+#include "platform.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -106,7 +106,7 @@ void LessonForm::showEvent(QShowEvent *event)
 {
     CourseForm::showEvent(event);
     if (!m_movable)
-        forbidWindowMove(this);
+        platform::forbidWindowMove(this);
 }
 
 // A form that cannot be moved, under a window manager that ignores the hint: when such a window is moved in its restored state it puts itself back at its

@@ -1,10 +1,15 @@
-// course_icon <folder>
+// course_icon <folder> [<file.ico>]
 // Draws the course's icon, a right triangle with the squares of its three sides (the figure of
 // Pythagoras' theorem), as PNG files <folder>/pythagore-<size>.png for each size of the hicolor
 // icon theme from 16 to 256 pixels. Each size is drawn for itself, not scaled from another, so
 // the small ones keep clear edges: the outlines thin out and the right-angle mark goes below 48.
+// With a second argument it also writes one Windows icon file holding every size.
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -73,12 +78,43 @@ QImage drawIcon(int size)
     return image;
 }
 
+// A Windows icon file holding every size, each entry a PNG image (read by Windows Vista and
+// later): a header, one directory entry of 16 bytes per size, then the images.
+bool writeIco(const QString &fileName)
+{
+    QList<QByteArray> images;
+    for (int size : kSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!drawIcon(size).save(&buffer, "PNG"))
+            return false;
+        images << png;
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int size = kSizes[i];
+        const quint8 side = size >= 256 ? 0 : quint8(size); // 0 stands for 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &png : images)
+        out.writeRawData(png.constData(), int(png.size()));
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::fprintf(stderr, "usage: course_icon <folder>\n");
+    if (argc < 2 || argc > 3 || argv[1][0] == '\0') {
+        std::fprintf(stderr, "usage: course_icon <folder> [<file.ico>]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -88,6 +124,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "course_icon: cannot write %s\n", qPrintable(file));
             return 1;
         }
+    }
+    if (argc == 3 && !writeIco(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "course_icon: cannot write %s\n", argv[2]);
+        return 1;
     }
     return 0;
 }
