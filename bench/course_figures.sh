@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the pupil waits for, measured side by side in one run on a Release build, against the
 # course's targets: every window's opening (BM_OpenWindow/<form>, at most 30 ms), the table of
 # contents painted after the program starts (at most 300 ms, from outside, under Xvfb) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's bounded work, timed: texts of nested construction blocks whose uses would create
 // hundreds of thousands of objects (refused at the cap, the rest placed), 100,000 run-time lines that cannot be taken
 // on a figure of 10,000 objects, and 10,000 redefinitions that each move an object after its new

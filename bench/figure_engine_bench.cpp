@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the plane figure engine: loading each figure text (read, build, first evaluation)
 // and one drag step of a free point (move, re-evaluation, the move event's callback).
 #include "figure/figure.h"

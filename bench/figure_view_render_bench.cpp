@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the plane component's drawing: BM_Render/<form> paints each course figure, as
 // loaded, into an image of the component's size for a 1920 x 1080 screen, at that screen's drawing
 // scale (marks, names and line widths magnified as the course does there); BM_WidgetDragStep/<form>

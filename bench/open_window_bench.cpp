@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BM_OpenWindow/<form>: what the pupil waits for when a window of the course opens, for every
 // form the program registers (the table of contents, the About window and the fifteen lesson
 // forms): the window and its controls built, the figure texts read into their components, the

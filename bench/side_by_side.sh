@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same benchmarks of two builds side by side, in one run: the two figure_bench binaries take
 # turns (before, after, before, after...) so that the machine's load weighs on both alike, and each
 # benchmark's best time over the rounds (the least disturbed by the others' work) is printed as a Markdown table with the ratio after / before.

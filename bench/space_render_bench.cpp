@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the space figure component with the cuboid of exercise ex33:
 //   BM_Render/ex33     paints the whole figure (scene, faces, hidden parts, names) into a
 //                      960 x 1080 image, the size of the component on a 1920 x 1080 screen;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the start and test commands: installs what is missing from
 # Debian's packages, then configures and builds one build tree.
 # Sourced, not run.

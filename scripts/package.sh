@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the course in Release (the tree of the start and test
 # commands) and makes its Debian package build/package/pythagore_<version>_<arch>.deb.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the course in Release and starts it in the
 # folder that holds the lesson texts.
 set -euo pipefail

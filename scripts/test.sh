@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the course and runs the whole test suite
 # offscreen: the Release build, its Debian package (made from the same build tree
 # and checked: files, lintian, desktop entry, metadata, the unpacked program under

@@ -57,9 +57,9 @@ build_qt() {
     (cd "$work" && apt-get source --download-only "qt6-base=$qt_deb_version") >"$work/source.log" 2>&1 ||
       { cat "$work/source.log" >&2; return 1; }
   fi
-  # The archive's signatures and checksums are verified while unpacking.
-  dpkg-source --require-valid-signature -x "$work"/qt6-base_*.dsc "$work/src" >"$work/unpack.log" 2>&1 ||
-    dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >"$work/unpack.log" 2>&1 ||
+  # apt has checked the files against the archive's signed index; dpkg-source checks them
+  # against the .dsc while unpacking and applies Debian's patches.
+  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >"$work/unpack.log" 2>&1 ||
     { cat "$work/unpack.log" >&2; return 1; }
   mkdir "$work/build"
   (cd "$work/build" &&
@@ -84,3 +84,47 @@ else
   build_qt
 fi
 [ $qt_only -eq 1 ] && exit 0
+
+# --- 2. The course for Windows -----------------------------------------------------------------
+out=$PYTHA_ROOT/build/windows
+version=$(sed -n 's/^project(pythagore VERSION \([0-9.]*\).*/\1/p' "$PYTHA_ROOT/CMakeLists.txt")
+mkdir -p "$out"
+
+# The icon is drawn on this machine by tools/course_icon, built for it.
+start=$SECONDS
+cmake -S "$PYTHA_ROOT" -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DPYTHA_MODULES=text -DPYTHA_BENCH=OFF >/dev/null
+cmake --build "$out/host" --target course_icon -j "$PYTHA_JOBS" >/dev/null
+mkdir -p "$out/icon"
+"$out/host/tools/course_icon/course_icon" "$out/icon" "$out/icon/pythagore.ico"
+
+cmake -S "$PYTHA_ROOT" -B "$out/course" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPYTHA_QT_PREFIX="$QT_PREFIX" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_EXE_LINKER_FLAGS="-static" -DPYTHA_BENCH=OFF \
+  -DPYTHA_WINDOWS_ICON="$out/icon/pythagore.ico" >/dev/null
+if [ $with_tests -eq 1 ]; then
+  cmake --build "$out/course" -j "$PYTHA_JOBS"
+else
+  cmake --build "$out/course" --target pythagore -j "$PYTHA_JOBS"
+fi
+echo "== Programme Windows construit en $((SECONDS - start)) s"
+
+# --- 3. The program folder, the zip and the installer -------------------------------------------
+folder=Pythagore-$version
+stage=$out/stage/$folder
+rm -rf "$out/stage"
+cmake --install "$out/course" --prefix "$stage" --strip >/dev/null
+
+zip_file=$out/pythagore-$version-win64.zip
+rm -f "$zip_file"
+(cd "$out/stage" && TZ=UTC zip -q -r -X "$zip_file" "$folder")
+
+# What the uninstaller removes: the installed files one by one, then their folders, deepest first.
+(cd "$stage" &&
+  find . -type f | sort | sed 's#^\./##; s#/#\\#g; s#.*#  Delete "$INSTDIR\\&"#' &&
+  find . -mindepth 1 -type d | sort -r | sed 's#^\./##; s#/#\\#g; s#.*#  RMDir "$INSTDIR\\&"#') >"$stage.files.nsh"
+setup=$out/pythagore-$version-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$out/icon/pythagore.ico" -DOUTFILE="$setup" \
+  "$PYTHA_ROOT/packaging/windows/pythagore.nsi"
+echo "== $(du -h "$zip_file" | cut -f1) $zip_file"
+echo "== $(du -h "$setup" | cut -f1) $setup"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form of the course that this build holds, registered in one call: the program, the
 // benchmarks and the course-wide tests open the same set of windows.
 #pragma once

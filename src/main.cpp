@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course program: sets up the application, registers every form of the modules built into
 // it, and opens the table of contents. It ends when its last window is closed.
 #include "app_setup.h"

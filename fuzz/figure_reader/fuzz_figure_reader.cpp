@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a plane figure text. The figure must build without crashing, keep its
 // objects in dependency order, and never hand out a NaN length.
 #include "figure/figure.h"

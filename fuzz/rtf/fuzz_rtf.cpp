@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the RTF reader and checks what every document must satisfy:
 // valid UTF-8 text without control characters, sizes within bounds, no empty runs.
 #include "rtf_reader.h"

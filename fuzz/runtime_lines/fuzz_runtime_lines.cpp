@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a loaded figure of the program, then arbitrary lines through every operation.
 // Input: the first line names the figure ("ex11"); each next line is an operation letter and its
 // argument: E executeCommand, D defineObject, T runTest, V objectValue, S setFreeReal ("S3.5 k1"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the input up to its first line "Fin de la figure" (that line included) is a space
 // figure text; every line after it is a run-time line sent to SpaceFigure::execute. A key command
 // runs the view commands of its key the way the widget does: at most kMaxPressSteps views, ending

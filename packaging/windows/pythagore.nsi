@@ -1,6 +1,6 @@
 ﻿; SPDX-License-Identifier: GPL-3.0-or-later
 ; The course's installer for 64-bit Windows, made by scripts/windows.sh with Debian's makensis:
-;   makensis -DVERSION=<x.y.z> -DSTAGE=<program folder> -DOUTFILE=<setup.exe> pythagore.nsi
+;   makensis -DVERSION=<x.y.z> -DSTAGE=<program folder> -DICON=<.ico> -DOUTFILE=<setup.exe> pythagore.nsi
 ; Installs for every user of the machine under Program Files, with a Start-menu entry
 ; "Pythagore" and an uninstaller (Add or remove programs). Silent with /S, for deployment to many
 ; machines; the uninstaller takes /S too.
@@ -10,8 +10,8 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
 
-!ifndef VERSION | STAGE | OUTFILE
-  !error "VERSION, STAGE and OUTFILE must be defined"
+!ifndef VERSION | STAGE | OUTFILE | ICON
+  !error "VERSION, STAGE, OUTFILE and ICON must be defined"
 !endif
 
 !define APP "Pythagore"
@@ -25,8 +25,8 @@ BrandingText "${APP} ${VERSION}"
 
 !include "MUI2.nsh"
 !include "x64.nsh"
-!define MUI_ICON "${STAGE}\pythagore.ico"
-!define MUI_UNICON "${STAGE}\pythagore.ico"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\COPYING.txt"
 !insertmacro MUI_PAGE_DIRECTORY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/minical.h"
 
 #include "text/number_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mini calculator: a small window beside the exercises in which the pupil
 // squares a number or takes its square root. It computes nothing else and

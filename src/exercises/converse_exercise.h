@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse exercises ex21, ex22 and ex23: the pupil constructs a triangle from its three side
 // lengths with the figure's tools, then completes the reasoning that proves it right-angled.
 // One form class; what differs between the three windows is a row of ConverseExerciseData, and

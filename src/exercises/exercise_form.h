@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the construction exercises' windows share: the lesson frame with the figure component
 // GP0Ctl1 on the right half of the screen, buttons and text boxes at their design places named as
 // in the forms, the `Text1` array indexed as in the forms (with gaps), the message box of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise forms of this module, by name, for the form registry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of an exercise's construction test, each one step that cannot end the test
 // badly: an operation of the figure component that fails (throws) is told as a test that does
 // not hold, with the code that means so for that kind of test, never as a pass and never with a

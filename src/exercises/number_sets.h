@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the construction exercises' sets of numbers share: how a number of a set is written in the
 // statement, the figure and the messages, the figure text of a set (the window's own figure text
 // with its frame line and given points rewritten), and the frame that keeps a set's figure in view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theorem exercises ex11, ex12 and ex13: the pupil constructs the third vertex of a right
 // triangle with the figure's tools, then completes the reasoning with letters, then with numbers.
 // One form class; what differs between the three windows is a row of TheoremExerciseData, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How one object of the plane figure is drawn: the appearance words of the figure language as flags.
 // The reader and the run-time lines set it; the view only reads it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The appearance words of the figure language ("rouge", "non dessiné", "hachures diagonales", ...)
 // read into an Appearance. A list takes exactly the words it names: every other flag is default.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attribute lines that qualify an object ("Objet libre", "Objet dessinable", "Pas de pilotage
 // au clavier"), read leniently about blanks so that the run-time appearance lines fit too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Intersections of a circle with another circle or with a line, and which common point is "1".
 #include "constructions.h"
 #include "limits.h"

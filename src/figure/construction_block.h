@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a construction block ("Début de [tri]" ... "Fin de [tri]") of a figure text into a
 // ConstructionDef, and matching a use line's words against the block's interface line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction_kinds.h"
 
 #include "constructions.h"
@@ -125,6 +126,16 @@ void evalLineCircleIntersection(const Inputs &in, Object &o)
     Line l;
     const Circle *c = in.circle(1);
     setPoint(o, c && in.line(0, l) ? lineCircleIntersection(l, *c, indexOf(in, 2)) : std::nullopt);
+}
+
+// A common point of the line (XY) and the circle that lies on [XY]; none when it falls outside.
+void evalSegmentCircleIntersection(const Inputs &in, Object &o)
+{
+    const Pair p = pairOf(in, 0);
+    const Circle *c = in.circle(1);
+    const auto line = p && c ? lineThroughPoints(*p.a, *p.b) : std::nullopt;
+    const auto meet = line ? lineCircleIntersection(*line, *c, indexOf(in, 2)) : std::nullopt;
+    setPoint(o, meet && liesOnSegment(*meet, *p.a, *p.b) ? meet : std::nullopt);
 }
 
 void evalLineIntersection(const Inputs &in, Object &o)
@@ -394,6 +405,9 @@ constexpr ConstructionKind kKinds[] = {
     // Through the midpoint of [XY], direction of XY turned by +90 degrees.
     {C::PerpendicularBisector, {"médiatrice du segment [{0}]"}, {I::PointPair}, 1, K::Line,
      evalPerpendicularBisector, 0, nullptr, nullptr, {}, true},
+    // n as for the line (XY) met from X towards Y; only a point of [XY] itself.
+    {C::SegmentCircleIntersection, {"point d'intersection {2} du segment [{0}] et du cercle {1}"},
+     {I::PointPair, I::Circle, I::Index}, 3, K::Point, evalSegmentCircleIntersection},
 };
 
 constexpr bool inOrder()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of construction kinds: one entry per kind of object of the plane figure language, read by
 // the line reader (its patterns), the builder (the kinds of its inputs, its result kind, its check),
 // the evaluation (its function), the moves (its free parameters and how a target gives them), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One free function per kind of construction: how a value is computed from its parents' values.
 // A function that can fail (parallel lines, circles that do not meet) returns std::nullopt.
 #pragma once
@@ -29,6 +30,10 @@ Point pointOnLine(const Line &line, double t);     // origin + t direction
 Point pointOnCircle(const Circle &circle, double t); // centre + r (cos t, sin t)
 Point pointOnSegment(Point a, Point b, double t);    // a + t (b - a)
 Point midpoint(Point a, Point b);
+// Whether p, a point of the line (ab), lies on the segment [ab] (see kOnSegmentTolerance).
+bool liesOnSegment(Point p, Point a, Point b);
+// Whether two points stand at the same place (see kSamePlaceTolerance).
+bool samePlace(Point p, Point q);
 Point abscissaPoint(Point x, Point y, double k);     // x + k (y - x)
 Rotation rotationOf(Point centre, double degrees);   // exact for multiples of 90 degrees
 Point rotate(const Rotation &r, Point p);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of figure language that could not be taken, with the reason, for the teacher and the tests.
 // Reading and run-time lines never throw: they record a Diagnostic and go on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation pass: recomputes the objects' values in definition order, in one linear pass.
 // An object whose parents are undefined, or that cannot be computed, becomes undefined.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a figure text and the component operations that change or read the live figure.
 #include "figure.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plane figure engine as the lessons and the component widget see it: a live figure built from
 // a figure text, with the component operations, the pupil's construction and move API, and read
 // access for drawing. Plain C++: no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns read statements into objects: resolves the names of an ObjectSpec into parent indices with
 // kind checks, applies attribute lines, and instantiates the uses of construction blocks.
 #pragma once

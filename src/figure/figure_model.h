@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objects of one live plane figure in definition order, with their names, and the structural
 // changes: adding, redefining in place (moving after new parents when needed) and removing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the numbers of the figure language: an optional minus sign, digits, an optional point and
 // digits ("-11.46009158901"). Anything else, or a value that is not a finite double, is refused.
 #pragma once

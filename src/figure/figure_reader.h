@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a plane figure text ("Figure GP0" ... "Fin de la figure") into numbered statements.
 // A line it cannot read becomes a Diagnostic (line number, line, reason); the rest is still read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving free objects: the pupil's drags and keys, SetFreeReal and the sticking line.
 #include "figure.h"
 

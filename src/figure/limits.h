@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tolerance and every limit of the plane figure engine, in one place. Coordinates are in units
 // of the frame Roxy.
 #pragma once
@@ -22,6 +23,12 @@ inline constexpr double kRoundingUlps = 16;
 // Two circles, or a line and a circle, that should touch but miss each other by rounding alone still
 // touch: relative to the largest radius (at least 1).
 inline constexpr double kTouchTolerance = 1e-12;
+// A point of the line (XY) lies on the segment [XY] when its abscissa along XY is within
+// [0, 1] to this much, relative to the segment's length: an end point found by rounding stays on.
+inline constexpr double kOnSegmentTolerance = 1e-9;
+// Two points of the figure stand at the same place when they are this close, relative to the
+// largest of their coordinates (at least 1).
+inline constexpr double kSamePlaceTolerance = 1e-9;
 // Two lines whose unit directions have a cross product below this are parallel: they do not meet.
 inline constexpr double kParallelTolerance = 1e-12;
 

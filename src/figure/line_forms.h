@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object lines of the plane figure language, read into an ObjectSpec whose names are not yet
 // resolved. Every object form the engine accepts, those of the figure texts, of the run-time lines
 // and of the pupil's construction tools, is one pattern of the table of construction kinds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the figure languages (plane and space): a letter, then letters, digits and primes
 // ("A", "C'", "T10"), at most 64 characters. Concatenated names ("[AA1]", "(CF)", "polygone CA'F'",
 // "polyèdre convexe de sommets FBAEGCDH") are split with the names the figure knows.

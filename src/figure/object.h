@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One object of the plane figure: its name, kind, definition (construction kind, parents, constants),
 // free parameters, appearance and evaluated value. Objects live in a flat vector in definition
 // order; a parent always has a smaller index than its children.
@@ -50,6 +51,7 @@ enum class Construction {
     GivenReal,
     Length,
     PerpendicularBisector,
+    SegmentCircleIntersection,
 };
 
 // How one input of a definition is given: by one object (a point, a circle, a line, segment or

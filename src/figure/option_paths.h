@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu paths of the "Options interdites" lines of both figure languages: numbers joined by
 // '-' ("2", "3-5", "2-1-3"), a path naming the option it leads to in the figure's menus.
 #pragma once

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "constructions.h"
+
+#include "limits.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +20,23 @@ Point pointOnSegment(Point a, Point b, double t) { return a + t * (b - a); }
 Point midpoint(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 Point abscissaPoint(Point x, Point y, double k) { return x + k * (y - x); }
+
+bool liesOnSegment(Point p, Point a, Point b)
+{
+    const Point ab = b - a;
+    const double length2 = ab.x * ab.x + ab.y * ab.y;
+    if (!(length2 > 0) || !std::isfinite(length2))
+        return false;
+    const double t = ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2;
+    return t >= -kOnSegmentTolerance && t <= 1 + kOnSegmentTolerance;
+}
+
+bool samePlace(Point p, Point q)
+{
+    const double scale = std::fmax(1.0, std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)),
+                                                  std::fmax(std::fabs(q.x), std::fabs(q.y))));
+    return std::fabs(p.x - q.x) <= kSamePlaceTolerance * scale && std::fabs(p.y - q.y) <= kSamePlaceTolerance * scale;
+}
 
 Rotation rotationOf(Point centre, double degrees)
 {

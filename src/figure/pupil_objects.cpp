@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's own constructions: adding them under checked names, their start place, "Annuler",
 // and the names proposed for new objects.
 #include "figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time lines that lesson handlers send to a live figure, read into commands and tests:
 // appearance, lock and sticking lines, object definitions (segments, lengths, construction uses)
 // and the three test lines.

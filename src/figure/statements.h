@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statements a figure text is read into, each with its line number, before any object is built.
 // The builder (figure_builder) turns them into objects; the reader never looks at the model.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunTest: the orthogonality, existence and equality tests of the run-time lines, with their codes.
 #include "figure.h"
 

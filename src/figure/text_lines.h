@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting the texts of the figure languages (plane and space): a text into its lines, a line's
 // list into its comma-separated items, and trimming and taking the fixed words of a line.
 #pragma once

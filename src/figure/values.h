@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluated value of each kind of plane object, as plain numbers in the units of the frame Roxy.
 // The evaluation fills one `Value` per object; std::monostate means "cannot be computed right now".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls the lesson forms are made of: buttons (most in the lessons' font,
 // LessonForm::lessonFont()) and text boxes in the lessons' font, at their design places in twips,
 // named as in the forms so that they can be found by name.

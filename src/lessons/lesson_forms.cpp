@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the five lessons with the form registry, so the table of contents can open them.
 #include "lesson_forms.h"
 

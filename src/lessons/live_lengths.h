@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live lengths of the statement lessons (pyth2, rpyth2): after every move of the triangle
 // ABC, seven boxes show BC, BA, AC, their squares and BA² + AC², in the two-decimal display.
 #pragma once

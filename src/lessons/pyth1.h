@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction lesson "PYTHAGORE 1": the pupil builds three right triangles, one missing
 // vertex at a time, then drags a triangle that stays right-angled at A; each triangle fills one
 // row of the table of BC, BA, AC and their squares, up to ten rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement lesson "PYTHAGORE 2": a right triangle ABC with the squares on its sides; after
 // every move the lengths, their squares and BA² + AC² are shown under the lesson text.
 #pragma once

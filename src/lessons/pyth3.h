@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proof lesson (caption "PYTHAGORE 2"): each press of the one button plays an animation that
 // carries a hatched triangle of constant area from half of the blue square to half of the blue
 // rectangle (shear, quarter turn, shear); the fifth press leads to the statement lesson pyth2.

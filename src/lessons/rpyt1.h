@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse introduction lesson "RECIPROQUE 1": the pupil drags loose segments of fixed
 // lengths into three triangles (3-4-5 red, 5-12-13 violet, 9-12-15 blue). A triangle closed
 // within tolerance is announced, locked and explained by three coloured lines; after the third,

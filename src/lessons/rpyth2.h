@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse statement lesson "RECIPROQUE 2": a triangle ABC that stays right-angled at A;
 // after the first move a table of its sides, their squares and BA² + AC², and the conclusion
 // drawn by the converse of the theorem.

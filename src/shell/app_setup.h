@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up before its first window: the application's names, its style (which
 // reads standard icons when they are first drawn), the font that stands for "MS Sans Serif",
 // and the shell's own forms in the form registry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window `apytha`: a small fixed window with a few lines about the course.
 // It lives independently of the table of contents; at most one is open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window's own controls are laid out: each control at its design rectangle in twips and
 // in its design font, both magnified by the screen's factor (screen_scale.h). The window keeps one
 // ControlLayout; the same call that places a control at load lays it out again when the factor

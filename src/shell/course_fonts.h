@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the course's windows, in one place. The lessons, the exercises and the small
 // windows (About, the calculator) were all designed in "MS Sans Serif", each at its own sizes; that
 // family is not on Linux machines, so one rule, registered at start, stands a Debian family for it,

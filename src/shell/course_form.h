@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window the course opens by name: the table of contents, the About window,
 // the lesson forms. It carries the form's name and its Load handler, and tells the form registry
 // when its window closes, so that the next opening builds it afresh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style: the platform's own, except that the icons of the style's standard
 // pixmaps are read from their files the first time they are drawn, not when a widget asks for
 // them. Reading a standard icon (the menu bar's extension arrow, built with every menu bar)

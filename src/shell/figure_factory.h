@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows get their figure components: the plane component GP0Ctl or the space
 // component GE0Ctl, built from one of the program's figure texts (:/figures/<name>.fig) and
 // named as the form names it. The forms see only FigureControl.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of the lesson and exercise windows: a caption, named as in the form so that it
 // can be found by name, at its design rectangle in twips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table from form name ("sommaire", "pyth1", "ex11"...) to the factory that builds it,
 // and the windows now open. Opening a form that is open brings its window to the front; at most
 // one window of a form exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values a form keeps for the whole run of the program, beyond the life of its window.
 // A form declares a plain struct of its values (step counter, last message...) with their
 // empty values as default member initialisers, and reaches them with formValues<T>(name).

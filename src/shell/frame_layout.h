@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load layout shared by the full-screen windows: the restored window covers the screen,
 // centred, and each figure component takes the right-hand part k of the screen's width.
 // Pure functions on sizes in twips, computed in single precision as the forms were designed.

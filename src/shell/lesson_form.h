@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every lesson window shares: caption, full screen, figure components on the
 // right-hand part of the screen, other controls at their design places in twips, and the
 // way back to the table of contents whenever the window closes.

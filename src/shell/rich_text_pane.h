@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson text pane `RichTextBox1`: a read-only, scrollable view of an RTF file given by its
 // bare name, read when the window is built. The file is looked up in the working folder first;
 // only when no file of that name is there, in the lesson folder installed with the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the controls of a course window, and the order in which Tab
 // reaches them. Qt's accessibility reads a button's caption and a text box's text by itself; a
 // control gets a name where its caption or text does not say what it is (a table cell, a figure),

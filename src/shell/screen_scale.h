@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course's one scale for screens larger than the 800 x 600 its windows were drawn for.
 //
 // A window's own controls (their twips places and sizes, their fonts) and the figures' drawing

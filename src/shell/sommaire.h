@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of contents `sommaire`: a full-screen picture under the menu bar that leads to every
 // lesson and exercise. Each menu item closes the table of contents, then opens its form; the
 // item of a form that is not in the program is shown disabled. The item of a form the pupil has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The space half of the figure factory: built only where the space component is.
 #include "figure_factory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of contents' image control: a picture stretched to the control's size without
 // keeping its aspect ratio ("stretch" mode). It keeps only the picture itself and stretches it
 // each time it paints, into the part being painted: no screen-sized copy of the picture is

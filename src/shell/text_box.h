@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box of the course's windows: borderless, one line or several, typed into or fixed,
 // with its own text and background colours and a click signal that also works when the pupil
 // cannot type into it.

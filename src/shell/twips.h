@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between twips (1/1440 inch), in which the forms are designed, and pixels.
 // The arithmetic is pure (dpi passed in) so it can be tested; the live wrappers read the
 // primary screen's logical dots per inch.

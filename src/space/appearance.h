@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How an object of the space figure is drawn: its colour, whether it is drawn, the place of its
 // name, its mark, and for solids and axes the words "opaque" and "non gradué". The words are those
 // of the figure language ("rouge", "non dessiné", "nom au-dessus", "marque épaisse", ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convex hull of a set of points in space, as a polyhedron: its faces (coplanar points merged
 // into one polygon, vertices counterclockwise seen from outside) and its edges with the two faces
 // that meet there. Computed from the points alone; nothing assumes a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ge0ctl.h"
 
 #include "space_accessibility.h"

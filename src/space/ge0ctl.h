@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The space figure component: shows a space figure (a "Figure GE0" text), turns its view with the
 // view commands bound to digit keys and by dragging with the mouse, and takes the run-time lines
 // of the lesson forms through ExecuteCommand. Its own menu (menu button, right click without a

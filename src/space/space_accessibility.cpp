@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "space_accessibility.h"
 
 #include "figure_part_accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the space figure component: the component is a canvas whose name
 // says the view it shows ("Figure, vue de face du plan ACG") and whose children are its drawn,
 // named points, in definition order: "point A", its coordinates in space in the two-decimal display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live space figure: fixed points of Rxyz, segments, planes through three points, convex
 // polyhedra (hull computed from their vertices), the axes, the view commands bound to digit keys
 // and the current view. Built from a figure text; changed afterwards only by run-time lines and by

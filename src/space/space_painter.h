@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a space figure with QPainter: shaded faces of the solids, edges and segments with their
 // hidden pieces dotted (when the figure asks for it), the axes, the points and their names, on a
 // white ground. Used by the widget and by the benchmark, which paints into an image.

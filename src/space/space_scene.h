@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the current view shows, worked out from the figure and the projection before anything is
 // painted: the faces of the solids seen from the front (back to front), every edge, segment and
 // axis cut into visible and hidden pieces, and the points with their visibility. The painter only

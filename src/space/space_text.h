@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a space figure text (the "Figure GE0" language), read into statements that keep
 // their line numbers. Reading never throws and never guesses: a line that cannot be read becomes a
 // SpaceDiagnostic (line number, the line, why) and reading goes on with the next line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view of the space figure: three rotation angles and the parallel projection they give.
 //
 // Screen axes: X to the right, Y upwards, Z towards the viewer. With the three angles at 0 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain 3-D vectors and 3 x 3 matrices for the space figure: points of Rxyz, face normals and
 // the rotation of the view. Small value types with the few operations the figure needs.
 #pragma once

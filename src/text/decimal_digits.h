@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A double as a short decimal: its significant digits and the power of ten of
 // the first one. Both number forms start from this, so they round alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/number_reading.h"
 
 #include <charconv>
@@ -12,6 +13,12 @@ namespace {
 bool isIgnored(char c)
 {
     return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A decimal comma, as pupils write it, is read as the point.
+bool isDecimalSeparator(char c)
+{
+    return c == '.' || c == ',';
 }
 
 bool isDigit(char c)
@@ -66,7 +73,7 @@ NumberReading readNumber(std::string_view text)
         integerDigits += cursor.peek();
         cursor.next();
     }
-    if (cursor.peek() == '.') {
+    if (isDecimalSeparator(cursor.peek())) {
         cursor.next();
         while (isDigit(cursor.peek())) {
             fractionDigits += cursor.peek();

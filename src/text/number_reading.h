@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain number reading: how the program reads a typed number.
 //
 // Blanks, tabs and line feeds anywhere in the text are left out first, and
 // nothing else (a carriage return ends the number like any other character).
-// Then come an optional sign, digits with at most one point as decimal
-// separator, and an optional exponent ("E" or "e", an optional sign,
-// digits). Reading stops at the first character that does not fit: "3cm"
-// reads 3, "8,5" reads 8 (a decimal comma ends the number), "1 2" reads 12,
-// "1e" and "1e+" read 1. A text with no number at its start ("", "abc", "-",
-// ".") reads 0.
+// Then come an optional sign, digits with at most one decimal separator (a
+// point or the French decimal comma, read alike: "8,5" is 8.5, ",5" is .5),
+// and an optional exponent ("E" or "e", an optional sign, digits). Reading
+// stops at the first character that does not fit: "3cm" reads 3, "1,2.3"
+// reads 1.2, "1 2" reads 12, "1e" and "1e+" read 1. A text with no number at
+// its start ("", "abc", "-", ".", ",") reads 0.
 
 #include <string_view>
 

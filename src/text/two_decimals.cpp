@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/two_decimals.h"
 
 #include "text/decimal_digits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mini calculator played as a pupil: typing into Text1, clicking its
 // buttons, opening it from an exercise and closing it.
 
@@ -260,7 +261,9 @@ void MinicalTest::operation_data()
     QTest::newRow("0.5 squared") << "0.5" << kSquare << " .25" << none << none;
     QTest::newRow("-4 squared") << "-4" << kSquare << " 16" << none << none;
     QTest::newRow("blanks around and between") << " 1 2 " << kSquare << " 144" << none << none;
-    QTest::newRow("decimal comma") << "2,5" << kSquare << " 4" << none << none;
+    // The decimal comma is read as the point ("2,5" used to read 2).
+    QTest::newRow("decimal comma") << "2,5" << kSquare << " 6.25" << none << none;
+    QTest::newRow("comma, no zero") << ",5" << kSquare << " .25" << none << none;
     QTest::newRow("unit after") << "3cm" << kSquare << " 9" << none << none;
     QTest::newRow("letters squared") << "abc" << kSquare << " 0" << none << none;
     QTest::newRow("lone minus squared") << "-" << kSquare << " 0" << none << none;
@@ -270,7 +273,8 @@ void MinicalTest::operation_data()
     QTest::newRow("root of 3") << "3" << kRoot << none << " 1.73205080756888" << none;
     QTest::newRow("root of 17") << "17" << kRoot << none << " 4.12310562561766" << none;
     QTest::newRow("root of 0.25") << "0.25" << kRoot << none << " .5" << none;
-    QTest::newRow("root of 2,5") << "2,5" << kRoot << none << " 1.4142135623731" << none;
+    // The decimal comma is read as the point ("2,5" used to read 2).
+    QTest::newRow("root of 2,5") << "2,5" << kRoot << none << " 1.58113883008419" << none;
     QTest::newRow("root of letters") << "abc" << kRoot << none << " 0" << none;
     QTest::newRow("root of lone minus") << "-" << kRoot << none << " 0" << none;
     QTest::newRow("root of 1e200") << "1e200" << kRoot << none << " 1E+100" << none;

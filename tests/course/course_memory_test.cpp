@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the whole course, in one run of the program as main() sets it up:
 // - the peak memory of the process after every form has been opened once (shown and painted), at
 //   most 120 MB (a Release build; sanitizers multiply memory and are not measured);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole course as a pupil meets it, in one run of the program: from the table of contents,
 // through its menu only, every item opened in turn and played to its last step (each construction
 // exercise once more with other numbers after "UN AUTRE"), back to the table of contents each time

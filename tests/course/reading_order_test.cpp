@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and screen readers in the course's windows (three lessons, two exercises, the calculator): Tab, pressed again and again from the
 // window's first control, reaches every button and answer field that is shown, in reading order
 // (the column at the left from top to bottom, then the figure), and comes round again; Shift+Tab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course's windows as a screen reader reads them, through Qt's accessibility (what the
 // accessibility bus hands to Orca), and worked from the keyboard only: the figure's objects in
 // ex11 as the pupil builds C and takes it back, a keyboard move in ex31 heard, ex34 answered from

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screen_reader_walk.py: with the course running on $DISPLAY and the accessibility bus on, plays
 # "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to their last
 # step with the keyboard only (xdotool keys), finding its way as a blind pupil would, by what the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screen_reader_walk.sh <program> [ex11|ex34 ...]
 # Starts <program> in the lessons' folder under its own X server (Xvfb, window manager openbox),
 # with a session bus and the accessibility bus, and plays ex11 and ex34 to their last step with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the course at the size of the screen it is shown on. Run once for each screen
 // size (800 x 600, 1366 x 768, 1920 x 1080, 2560 x 1440, 3840 x 2160, set by the offscreen
 // platform's configuration file), it opens every window, at its load and at its last step (played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse exercises ex21, ex22 and ex23 played as a pupil plays them: the triangle built
 // from its three lengths with the plane component's own tools, the reasoning typed into its
 // blanks, the buttons pressed; the messages seen through the component's seam.
@@ -283,7 +284,10 @@ void ConverseExerciseTest::reasoningCheck_data()
     row("ex21 one letter", "ex21", {"B", "8.5", "72.25", "3.6", "7.7", "72.25"}, wrong,
         {"?", "8.5", "72.25", "3.6", "7.7", "72.25"});
     row("ex21 all ?", "ex21", {"?", "?", "?", "?", "?", "?"}, wrong, {"?", "?", "?", "?", "?", "?"});
-    row("ex21 8,5 reads 8", "ex21", {"BC", "8,5", "72.25", "3.6", "7.7", "72.25"}, wrong,
+    // The decimal comma is read as the point ("8,5" used to read 8).
+    row("ex21 8,5 is 8.5", "ex21", {"BC", "8,5", "72,25", "3,6", "7,7", "72,25"}, ok,
+        {"BC", "8,5", "72,25", "3,6", "7,7", "72,25"});
+    row("ex21 8,4 is wrong", "ex21", {"BC", "8,4", "72.25", "3.6", "7.7", "72.25"}, wrong,
         {"BC", "?", "72.25", "3.6", "7.7", "72.25"});
     row("ex21 8 5 reads 85", "ex21", {"BC", "8 5", "72.25", "3.6", "7.7", "72.25"}, wrong,
         {"BC", "?", "72.25", "3.6", "7.7", "72.25"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window pictures of the construction exercises (not a test): each window played to its
 // last stage as a pupil would, then grabbed. Run as
 //   exercise_screenshots <folder> <width> <height> [sets]

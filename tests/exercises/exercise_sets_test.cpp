@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sets of numbers of the construction exercises, and "UN AUTRE" that goes through them:
 // every set of every window played to its last stage as a pupil plays it (the vertex or the
 // triangle built with the component's own tools, the letters and the numbers typed, the buttons
@@ -318,7 +319,7 @@ void ExerciseSetsTest::everySetPlayedToItsLastStage()
             circle(f, "D", wrong);
             meeting(f, "c1", "c2", "S");
         } else {
-            perpendicular(f, "[AB]", "A");
+            perpendicular(f, "(AB)", "A");
             circle(f, form == "ex11" ? "A" : "B", wrong);
             meeting(f, "d1", "c1", "C");
         }

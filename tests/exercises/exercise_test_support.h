@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the exercises' tests: a run of the course with the table of contents and the exercise
 // forms registered, the messages of the figure seen through the component's seam, and a pupil
 // who opens a form, builds with the component's own tools, types into the boxes and presses
@@ -128,7 +129,7 @@ inline QStringList texts(ExerciseForm *form, const QList<int> &indices)
 
 // --- Constructions with the component's own tools -------------------------------------------
 
-// The perpendicular to [AB] at `at` (d1, d2, ... as the component names it).
+// The perpendicular to the line `segment` ("(AB)") at `at` (d1, d2, ... as the component names it).
 inline void perpendicular(GP0Ctl *f, const QString &segment, const QString &at)
 {
     QVERIFY(useTool(*f, "2-2-1-3", [&](QDialog *d) {
@@ -234,12 +235,12 @@ inline void buildRightVertex(ExerciseForm *form)
     const QString radius = typedNumber(exercises::theoremExpected(d, setOf(form), d.askedBlank));
     switch (d.placement) {
     case exercises::TheoremExerciseData::Placement::LegAtA: // the perpendicular at A, the circle of centre A
-        perpendicular(f, "[AB]", "A");
+        perpendicular(f, "(AB)", "A");
         circle(f, "A", radius);
         meeting(f, "d1", "c1", "C");
         break;
     case exercises::TheoremExerciseData::Placement::HypotenuseFromB: // the perpendicular at A, the circle of centre B
-        perpendicular(f, "[AB]", "A");
+        perpendicular(f, "(AB)", "A");
         circle(f, "B", radius);
         meeting(f, "d1", "c1", "C");
         break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theorem exercises ex11, ex12 and ex13 played as a pupil plays them: the vertex built with
 // the plane component's own tools, the blanks filled through their text boxes, the buttons
 // pressed; the messages seen through the component's seam. Also what a failing operation of the
@@ -298,7 +299,7 @@ void TheoremExerciseTest::constructionMessages()
             circle(f, "D", "3");
             meeting(f, "c1", "c2", "S");
         } else {
-            perpendicular(f, "[AB]", "A");
+            perpendicular(f, "(AB)", "A");
             circle(f, form == "ex11" ? "A" : "B", form == "ex11" ? "3.5" : "5");
             meeting(f, "d1", "c1", "C");
         }
@@ -317,7 +318,7 @@ void TheoremExerciseTest::vertexThatCannotBeComputedIsNotARightAngle()
 {
     ExerciseForm *w = openExercise("ex11");
     GP0Ctl *f = plane(w);
-    perpendicular(f, "[AB]", "A");
+    perpendicular(f, "(AB)", "A");
     // P on the perpendicular, where the pupil clicks: 3 units above A
     const pytha::figure::Point above{1, 3};
     whenDialogOpens([](QDialog *d) {
@@ -348,7 +349,7 @@ void TheoremExerciseTest::tryAgainAfterAWrongLength()
 {
     ExerciseForm *w = openExercise("ex11");
     GP0Ctl *f = plane(w);
-    perpendicular(f, "[AB]", "A");
+    perpendicular(f, "(AB)", "A");
     circle(f, "A", "3.5");
     meeting(f, "d1", "c1", "C");
     press(w, "Command3");
@@ -487,8 +488,13 @@ void TheoremExerciseTest::numbersCheck_data()
         {"5.3", "4.5", "28.09", "20.25", "7.84", "2.8"});
     row("ex12 order swapped", "ex12", {"4.5", "5.3", "28.09", "20.25", "7.84", "2.8"}, wrong,
         {"?", "?", "28.09", "20.25", "7.84", "2.8"});
-    row("ex12 2,8 reads 2", "ex12", {"5.3", "4.5", "28.09", "20.25", "7.84", "2,8"}, wrong,
+    // The decimal comma is read as the point ("2,8" used to read 2).
+    row("ex12 2,8 is 2.8", "ex12", {"5,3", "4,5", "28,09", "20,25", "7,84", "2,8"}, "Résultat exact ",
+        {"5,3", "4,5", "28,09", "20,25", "7,84", "2,8"});
+    row("ex12 2,9 is wrong", "ex12", {"5.3", "4.5", "28.09", "20.25", "7.84", "2,9"}, wrong,
         {"5.3", "4.5", "28.09", "20.25", "7.84", "?"});
+    row("ex13 5,1 not rounded", "ex13", {"6,5", "4", "42,25", "16", "26,25", "5,1"}, rounding,
+        {"6,5", "4", "42,25", "16", "26,25", "?"});
     row("ex12 only the side wrong", "ex12", {"5.3", "4.5", "28.09", "20.25", "7.84", "2.9"}, wrong,
         {"5.3", "4.5", "28.09", "20.25", "7.84", "?"});
     row("ex13 right", "ex13", {"6.5", "4", "42.25", "16", "26.25", "5.12"}, "Résultat exact ",
@@ -724,7 +730,7 @@ void TheoremExerciseTest::failingOperationNeverPasses()
     if (construction == "right") {
         buildRightVertex(w);
     } else if (construction == "long") {
-        perpendicular(f, "[AB]", "A");
+        perpendicular(f, "(AB)", "A");
         circle(f, form == "ex11" ? "A" : "B", form == "ex11" ? "3.5" : "5");
         meeting(f, "d1", "c1", "C");
     }

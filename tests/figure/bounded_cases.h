@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figure texts and run-time lines that ask the engine for much work, shared by the tests that check
 // their results (tst_figure_bounds) and the benchmarks that check their time (bench/figure_bounds_bench).
 #pragma once

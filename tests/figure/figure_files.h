@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the program's figure texts from the source tree, for the tests of the figure engine.
 // Each text is returned byte for byte (UTF-8, CR LF lines).
 #pragma once

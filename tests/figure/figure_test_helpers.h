@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the tests of the figure engine: values of named objects.
 // They fail the test (QVERIFY-style) rather than crash when the object is missing or undefined.
 #pragma once

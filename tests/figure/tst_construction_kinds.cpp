@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the table of construction kinds: each entry's patterns are read back to it with one word
 // per input, and a kind added by one entry (the perpendicular bisector) is read, built, evaluated,
 // redefined and tested like the others.

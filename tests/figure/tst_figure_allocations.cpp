@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag step and SetFreeReal re-evaluate the figure without allocating memory: this test counts
 // the calls of the global operator new while the pupil drags and the lesson animates.
 #include "figure_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the engine's bounded work: what it answers to texts and lines that ask for much (nested
 // construction blocks up to the cap on the objects of uses, many lines that cannot be taken, many
 // redefinitions that move an object). Their time is checked by bench/figure_bounds_bench, not here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the object model: redefinition in place and dependency order, the pupil's construction
 // forms and names, "Annuler", and the move API.
 #include "figure_files.h"
@@ -145,6 +146,39 @@ private slots:
             QVERIFY(near(c->centre.x, x) && near(c->radius, y));
         else
             QFAIL("undefined");
+    }
+
+    // A (0 ; 0), B (4 ; 0); the circle of centre A meets the line (AB) at x = -r and x = r, the
+    // first met going from A towards B being the first. Through the segment, only a point of [AB]
+    // exists.
+    void segmentCircleIntersection_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("defined");
+        QTest::addColumn<double>("x");
+        QTest::newRow("2 of [AB], radius 3: on it") << "M point d'intersection 2 du segment [AB] et du cercle c" << 3.0 << true << 3.0;
+        QTest::newRow("1 of [AB], radius 3: before A") << "M point d'intersection 1 du segment [AB] et du cercle c" << 3.0 << false << 0.0;
+        QTest::newRow("1 of [BA], radius 3: on it") << "M point d'intersection 1 du segment [BA] et du cercle c" << 3.0 << true << 3.0;
+        QTest::newRow("2 of [AB], radius 4: at B") << "M point d'intersection 2 du segment [AB] et du cercle c" << 4.0 << true << 4.0;
+        QTest::newRow("2 of [AB], radius 5: past B") << "M point d'intersection 2 du segment [AB] et du cercle c" << 5.0 << false << 0.0;
+        QTest::newRow("the line (AB) keeps both") << "M point d'intersection 2 de la droite (AB) et du cercle c" << 5.0 << true << 5.0;
+    }
+    void segmentCircleIntersection()
+    {
+        QFETCH(QString, line);
+        QFETCH(double, radius);
+        QFETCH(bool, defined);
+        QFETCH(double, x);
+        Figure f{std::string_view(kTwoPoints)};
+        QVERIFY(f.defineObject("c cercle de centre A et de rayon " + std::to_string(radius) + " (unité Uoxy)"));
+        std::string error;
+        const int index = f.definePupilObject(line.toStdString(), &error);
+        QVERIFY2(index >= 0, error.c_str());
+        const Point *p = std::get_if<Point>(&f.objects()[std::size_t(index)].value);
+        QCOMPARE(p != nullptr, defined);
+        if (p)
+            QVERIFY(near(*p, Point{x, 0}));
     }
 
     void pupilCannotTouchTheText()

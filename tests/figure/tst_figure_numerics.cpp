@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the engine's numbers far from the origin: the tests of the lessons stay exact for exact
 // constructions and still see a point dropped slightly off, the intersection of two circles is as
 // good in either order, and a point is never refused the place where it stands.

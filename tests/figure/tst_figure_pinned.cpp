@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's 18 figure texts, pinned: every object (name, kind, definition by parent names,
 // parameters, value), every diagnostic, the codes of the tests a lesson can ask on them (existence,
 // orthogonality of their lines, equality of their numbers), and the values after a drag of each free

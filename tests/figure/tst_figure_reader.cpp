@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the figure-language reader: the program's 17 plane texts, the construction block, and
 // lines that cannot be read.
 #include "figure/figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the values of the program's figures: lengths the lessons read, the conventions that
 // make the figures look as the lessons describe, undefined objects, and the construction "tri".
 #include "figure_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the run-time lines that the lessons send: test codes, appearance lines in their lenient
 // forms, sticking and locking lines, and lines that cannot be taken.
 #include "figure_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four lesson texts as the pupil sees them in their own windows, at the pane's designed size
 // on an 800 x 600 screen: what the pupil has to do comes first and shows without scrolling, and
 // the whole text is no longer than one and a half panes.

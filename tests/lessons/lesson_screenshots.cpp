@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window pictures of the five lessons, as they open and at their last step, for the docs:
 //   lesson_screenshots <folder>   (run from the folder that holds the lesson texts)
 // The screen size is the platform's (for example the offscreen platform with a configuration file).
@@ -48,13 +49,13 @@ void pyth1Pictures()
     shoot(form, "pyth1-open");
     GP0Ctl *f1 = plane(form->GP0Ctl[0]);
     useTool(*f1, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); });
-    useTool(*f1, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); });
+    useTool(*f1, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "(AB)"); choose(d, "choice2", "A"); pressOk(d); });
     useTool(*f1, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); });
     drag(f1, "C", {1.45, 2.18}); // the pupil slides C along the perpendicular
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     GP0Ctl *f2 = plane(form->GP0Ctl[1]);
     useTool(*f2, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "C"); pressOk(d); });
-    useTool(*f2, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AC]"); choose(d, "choice2", "A"); pressOk(d); });
+    useTool(*f2, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "(AC)"); choose(d, "choice2", "A"); pressOk(d); });
     useTool(*f2, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "B"); pressOk(d); });
     drag(f2, "B", {-2.24, -0.34});
     QTest::mouseClick(form->Command1, Qt::LeftButton);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the lessons' tests: opening a lesson as the table of contents does, the messages the
 // figures show (seen through the component's test seam), the lessons' controls by name, and the
 // pupil's drags with the mouse on a figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction lesson played as a pupil would: the three constructions with the component's
 // own tools, the messages, the table filled row by row, the drags of the fourth figure, the end.
 #include "lesson_test_support.h"

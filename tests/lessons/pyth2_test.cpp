@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement lesson played as a pupil would: nothing but the text and the figure at first;
 // after a drag the seven live boxes and "SUITE", following every further move.
 #include "lesson_test_support.h"

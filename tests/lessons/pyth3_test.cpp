@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proof lesson played as a pupil would: five presses of the one button, each with its caption,
 // its frames and the figure it leaves; the animation painted frame by frame and held; input made
 // during an animation handled after it; the fifth press leading to pyth2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse introduction played as a pupil would: the three triangles closed by dragging their
 // points with the mouse, in any order and either way round; the sticking and closing tolerances;
 // the lock; the hints, their colours and their wipe; the values kept across "REFAIRE"; "SUITE".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converse statement lesson played as a pupil would: the text and the figure only, then
 // after the first move the whole table, the conclusion and "SUITE", in the two-decimal display.
 #include "lesson_test_support.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_package.sh <pythagore_<version>_<arch>.deb>
 # Checks the course's Debian package: its files, its control fields, lintian (no error), the
 # desktop entry and the AppStream metadata, then the program of the unpacked package started from

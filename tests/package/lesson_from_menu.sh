@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lesson_from_menu.sh <program> [screenshot.png]
 # Starts <program> from an empty working folder under its own X server (Xvfb), with a session
 # bus and the accessibility bus, opens "Théorème de Pythagore" > "Enoncé" from its menu by the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # open_lesson.py: with the course running on $DISPLAY and the accessibility bus on, opens
 # "Théorème de Pythagore" > "Enoncé" from the table of contents' menu by the keyboard, as a
 # pupil would (Alt, the arrows, Enter), then reads the lesson text pane of the window that opens

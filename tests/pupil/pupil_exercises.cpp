@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_exercises.h"
 
 #include "exercise_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil does in the construction exercises (ex11 to ex13, ex21 to ex23), shared by the
 // walk through the whole course: the blanks of each stage in reading order, and each exercise
 // played to its last step with the component's own tools, the text boxes and the buttons, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil does in the lessons, shared by the lessons' own tests and the walk through the
 // whole course: the constructions of the introduction lesson with the component's own tools, the
 // triangles of the converse introduction closed by dragging, and each lesson played to its last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_others.h"
 
 #include "calculator/minical.h"

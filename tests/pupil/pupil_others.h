@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil does in the other exercises (ex31 to ex34), shared by the walk through the whole
 // course: the blanks of ex31 and ex32 in reading order with their right answers, a click on a
 // cell of ex34, and each exercise played to its last step. Failures are reported through Qt Test.

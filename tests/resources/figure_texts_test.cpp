@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the 17 plane figure texts that the lesson forms hand to their
 // figure components. The texts are read through the Qt resources, as the
 // program reads them, and compared with the files of the source tree, so the

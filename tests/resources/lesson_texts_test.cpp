@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four lesson texts as the course ships them: each is RTF, whole, within the pane's size
 // cap and holds text; and the build's copy beside the program, which the pane reads when the
 // program is started from another folder, is the same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls every window is made of: what each window chooses of its text boxes (the "?"
 // selected on focus, the whole text on Tab, a font set smaller to fit, centred rows), how a box
 // shows the text it keeps, and the figure factory with its test hook.

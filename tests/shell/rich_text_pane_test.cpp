@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson text pane: what it shows from a file in the working folder or in the lesson folder
 // beside the program, and what it shows when the file is missing, unreadable, not RTF, cut short
 // or named with a path.

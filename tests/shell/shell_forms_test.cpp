@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the shell as a pupil meets them: the table of contents and its menu, the About
 // window, and the frame of the lesson windows (opening, closing, SUITE, REFAIRE, layout, values).
 #include "app_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips arithmetic, the screen's factor and the load layout of the full-screen windows, as pure
 // functions.
 #include "frame_layout.h"

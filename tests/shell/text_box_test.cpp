@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course's text box: the greatest number of characters holds whatever way the text comes
 // in (keys, "²", paste, input method), a one-line box stays one line, the text is kept exactly
 // as set, and a click is signalled on a read-only box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that cannot be moved tell the X11 window manager so: their Motif hints, read back
 // from the X server, offer every function but the move, after the first show and after showing
 // again. A window that can be moved keeps the move. Runs on a real X server (Xvfb).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The space figure component as the cuboid exercise uses it: the embedded figure, the turns of the
 // view buttons (synchronous, every step painted), the appearance lines, what the pupil sees, the
 // mouse and the keys, and the component's own menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The space figure model: reading the figure text of the cuboid exercise, the hull of a solid's
 // vertices, the view and its turns, the run-time lines and what the view hides.
 #include "convex_hull.h"

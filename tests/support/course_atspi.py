@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # course_atspi.py: what the scripts that read the course through the accessibility bus share
 # (run by Debian's /usr/bin/python3 with python3-pyatspi): the course's application and its
 # windows on the bus, a walk through an accessible tree, waiting for something to be shown, and

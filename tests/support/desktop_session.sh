@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # desktop_session.sh: sourced by the scripts that run the course on a desktop of their own.
 #
 #   desktop_start [--display N] [--size WxH] [--wm]

@@ -2,7 +2,7 @@
 // Linked into every test built for Windows. Wine leaves Qt's own variables (QT_*) out of the
 // program's environment; tests/support/wine-run.sh passes them as PYTHA_QT_* and they are put
 // back here, before main() makes the application. A test that names no platform runs offscreen,
-// as on Debian.
+// as on Debian, with the fonts the program ships.
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -30,6 +30,9 @@ const bool kEnvironmentRestored = [] {
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, Qt reads the fonts of one folder: the ones the program ships.
+    if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", PYTHA_TEST_FONT_DIR);
     return true;
 }();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain number form, the two-decimal display and the plain number reading.
 
 #include "text/number_reading.h"
@@ -182,8 +183,18 @@ void NumberFormatsTest::readNumber_data()
     QTest::newRow("CR LF stops") << QByteArray("4\r\n5") << 4.0 << true << false;
     QTest::newRow("blank after sign") << QByteArray("- 3") << -3.0 << true << false;
     QTest::newRow("blanks in exponent") << QByteArray("1 e - 3") << 0.001 << true << false;
-    QTest::newRow("decimal comma") << QByteArray("8,5") << 8.0 << true << false;
-    QTest::newRow("2,5") << QByteArray("2,5") << 2.0 << true << false;
+    // The decimal comma is now read as the point at the same place (it used to end the number).
+    QTest::newRow("decimal comma") << QByteArray("8,5") << 8.5 << true << false;
+    QTest::newRow("2,5") << QByteArray("2,5") << 2.5 << true << false;
+    QTest::newRow("comma, no zero") << QByteArray(",5") << 0.5 << true << false;
+    QTest::newRow("minus comma") << QByteArray("-,25") << -0.25 << true << false;
+    QTest::newRow("comma at end") << QByteArray("7,") << 7.0 << true << false;
+    QTest::newRow("comma then point") << QByteArray("1,2.3") << 1.2 << true << false;
+    QTest::newRow("two commas") << QByteArray("1,2,3") << 1.2 << true << false;
+    QTest::newRow("blank after comma") << QByteArray("2, 8") << 2.8 << true << false;
+    QTest::newRow("comma exponent") << QByteArray("2,5e2") << 250.0 << true << false;
+    QTest::newRow("lone comma") << QByteArray(",") << 0.0 << false << false;
+    QTest::newRow("comma exact as point") << QByteArray("28,09") << 28.09 << true << false;
     QTest::newRow("unit after") << QByteArray("3cm") << 3.0 << true << false;
     QTest::newRow("second point") << QByteArray("1.2.3") << 1.2 << true << false;
     QTest::newRow("hex prefix stops") << QByteArray("0x10") << 0.0 << true << false;

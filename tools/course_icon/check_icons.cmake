@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTOOL=<course_icon> -DOUT=<folder> -DCOMMITTED=<resources/icons> -P check_icons.cmake
 # Fails unless the committed icons are exactly what course_icon draws now.
 file(REMOVE_RECURSE ${OUT})

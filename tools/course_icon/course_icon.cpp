@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // course_icon <folder> [<file.ico>]
 // Draws the course's icon, a right triangle with the squares of its three sides (the figure of
 // Pythagoras' theorem), as PNG files <folder>/pythagore-<size>.png for each size of the hicolor

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the measurements of measure.py at each screen size with those at 800 x 600.
 
 Reads the JSON lines of run.sh (one file per size, <folder>/<W>x<H>.jsonl) and prints, for each

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures, from outside, the left column of a few course windows on the real program.
 
 Run inside an X session that has an accessibility bus (see run.sh): starts the program, opens

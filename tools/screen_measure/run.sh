@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the left column of pyth2, ex11, ex31 and ex33 on the real program under Xvfb, from
 # outside (the accessibility bus and a screenshot of each screen), at each screen size given.
 # Usage: tools/screen_measure/run.sh <display number> <out folder> 800x600 1366x768 ...

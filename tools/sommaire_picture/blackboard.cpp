@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blackboard: wooden frame, green slate with traces of old chalk, the
 // course's title and a chalk drawing of a right triangle with the squares on
 // its sides, and the chalk tray with its chalk and its duster.

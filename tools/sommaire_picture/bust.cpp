@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bearded plaster bust in the classical manner on a fluted marble pedestal,
 // lit from the upper left.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The powdery look of chalk on a slate.
 
 #include <algorithm>

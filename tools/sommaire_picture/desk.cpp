@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's desk: a polished top seen from slightly above, two pedestals
 // of drawers and a shallow middle drawer, all in warm mahogany.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lies on the desk: a pile of books and a row of standing books, a set
 // square leaning on them, and an apple.
 

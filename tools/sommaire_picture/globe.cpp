@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terrestrial globe on the desk: a sphere seen slightly from above, its
 // axis tilted in a brass meridian ring, with Africa and Europe facing the room.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sommaire_picture <file.jpg>
 // Draws the table of contents' picture and writes it as an 800 x 600 JPEG.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small seeded random source, so that the picture comes out the same at
 // every run and on every machine (the standard distributions are not portable).

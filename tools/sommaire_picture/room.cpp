@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The back wall (painted plaster, a terracotta dado, the skirting board), the
 // wooden floor in perspective, and the wall clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of contents' picture: a classroom seen from the pupils' benches,
 // with the course's title on the blackboard, a bust at its left and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bare_window: the yardstick of the course's start. A Qt Widgets window with one button, at the
 // size Qt gives it (or, with --full-screen, as large as the screen and maximised like the table
 // of contents), and nothing else: what any Qt program pays to show a window. startup_timer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_timer: how long the pupil waits, from the start of the program to its table of contents
 // painted on the screen, measured from outside the program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cuboid exercise ex33: a cuboid with AB = 3, BC = 2 and CG = 2 in the space component; the
 // pupil computes the diagonal AG by two applications of the theorem, first completing the
 // equalities with letters, then with numbers (AG² = 17, AG = 4.12). Two buttons turn the view so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ex34.h"
 
 #include "exercise_controls.h"

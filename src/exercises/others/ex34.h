@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-triangle recognition exercise ex34: one triangle per opening of the window, twelve in
 // a fixed order, each given by its sides a, b, c with a table of the sides, their squares and the
 // three sums of two squares. The pupil clicks the two cells that decide whether the triangle is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the other exercises' windows: buttons (addButton, in the window's own font)
 // and text boxes at their design places in twips, named as in the forms so that they can be found
 // by name, and the checks' small rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the other exercises with the table of contents: "Autres exercices", items 1 to 4.
 #include "ex33.h"
 #include "ex34.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "right_angle_exercise.h"
 
 #include "exercise_controls.h"

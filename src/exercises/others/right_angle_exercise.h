@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two "is this triangle right-angled?" exercises, ex31 and ex32: one window fed by its data
 // set. The figure shows the triangle of the statement; the pupil completes the reasoning (the
 // longest side, its square, the sum of the squares of the two others) and presses "VERIFIER";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction_tools.h"
 
 #include "figure/constructions.h"
@@ -45,9 +46,52 @@ const Object *objectNamed(const Figure &figure, const QString &name)
     return i < 0 ? nullptr : &figure.objects()[static_cast<std::size_t>(i)];
 }
 
+// A straight line as the lists write it: a line by its name ("d1"), the line that carries a segment
+// [AB] as "(AB)"; the segment itself keeps "[AB]" where a list offers segments as segments.
+QString asLine(const Object &o)
+{
+    const QString name = QString::fromStdString(o.name);
+    if (o.kind == Kind::Segment && name.size() > 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        return QLatin1Char('(') + name.mid(1, name.size() - 2) + QLatin1Char(')');
+    return name;
+}
+
+// The segment "[AB]" whose carrier a list writes "(AB)"; null for any other entry.
+const Object *carriedSegment(const Figure &figure, const QString &entry)
+{
+    if (entry.size() < 3 || !entry.startsWith(QLatin1Char('(')) || !entry.endsWith(QLatin1Char(')')))
+        return nullptr;
+    const Object *s = objectNamed(figure, QLatin1Char('[') + entry.mid(1, entry.size() - 2) + QLatin1Char(']'));
+    return s && s->kind == Kind::Segment ? s : nullptr;
+}
+
+// The straight lines a tool offers: the figure's lines and the carriers of its segments, in the
+// figure's order.
+QStringList lineEntries(const Figure &figure)
+{
+    QStringList entries;
+    for (const Object &o : figure.objects())
+        if (usable(o) && isLine(o))
+            entries << asLine(o);
+    return entries;
+}
+
+// The line the pupil built last (the most recent first), as the lists write it; the figure's own
+// lines follow in their order. A list proposes the first of these that it holds.
+QStringList linesByRecency(const Figure &figure)
+{
+    QStringList own, given;
+    for (const Object &o : figure.objects())
+        if (usable(o) && isLine(o))
+            (o.origin == Origin::PupilTool ? own : given) << asLine(o);
+    std::reverse(own.begin(), own.end());
+    return own + given;
+}
+
 std::optional<Line> lineValue(const Figure &figure, const QString &name)
 {
-    const Object *o = objectNamed(figure, name);
+    const Object *carried = carriedSegment(figure, name);
+    const Object *o = carried ? carried : objectNamed(figure, name);
     if (!o)
         return std::nullopt;
     if (const Line *l = std::get_if<Line>(&o->value))
@@ -77,6 +121,27 @@ QString clicked(const ToolContext &c, bool (*wanted)(const Object &))
         return {};
     const int i = objectAt(*c.figure, c.view, *c.click, kPickRadius * c.drawingScale, [wanted](const Object &o) { return wanted(o); });
     return i < 0 ? QString() : QString::fromStdString(c.figure->objects()[static_cast<std::size_t>(i)].name);
+}
+
+// The straight line under the click as the line lists write it ("(AB)" for a segment's carrier).
+QString clickedLine(const ToolContext &c)
+{
+    const QString name = clicked(c, isLine);
+    const Object *o = name.isEmpty() ? nullptr : objectNamed(*c.figure, name);
+    return o ? asLine(*o) : QString();
+}
+
+// What a line list proposes: the line under the click, else the line the pupil built last, else
+// the figure's first line; never one of `avoid`.
+QString proposedLine(const ToolContext &c, const QStringList &avoid = {})
+{
+    const QString under = clickedLine(c);
+    if (!under.isEmpty() && !avoid.contains(under))
+        return under;
+    for (const QString &l : linesByRecency(*c.figure))
+        if (!avoid.contains(l))
+            return l;
+    return {};
 }
 
 // Where a new point goes when the pupil chose the tool from the menu bar (no click): among the
@@ -282,8 +347,14 @@ void addNameField(ConstructionDialog &d, const Figure &figure, Kind kind, const 
 
 QString impossible() { return QStringLiteral("Cette construction n'est pas possible avec ces objets : choisis-en d'autres."); }
 
-QString describePair(std::optional<Point> p1, std::optional<Point> p2, int which)
+// `onSegment`: the first line is a segment, and a missing point is off it.
+QString describePair(std::optional<Point> p1, std::optional<Point> p2, int which, bool onSegment = false)
 {
+    if (onSegment && (p1 || p2) && !(p1 && p2)) {
+        if (which == 0 ? p1.has_value() : p2.has_value())
+            return QStringLiteral("le point du segment");
+        return QStringLiteral("l'autre point (il n'est pas sur le segment)");
+    }
     if (!p1 || !p2)
         return which == 0 ? QStringLiteral("le premier point (ces lignes ne se coupent pas pour l'instant)")
                           : QStringLiteral("le second point (ces lignes ne se coupent pas pour l'instant)");
@@ -309,6 +380,15 @@ std::optional<Line> chosenLine(const Figure &figure, const ConstructionDialog &d
     return lineThroughPoints(*p, *q);
 }
 
+// The segment chosen as a segment ("[AB]") in a dialog's line field; null for a line or a circle.
+const Segment *chosenSegment(const Figure &figure, const ConstructionDialog &d, int field)
+{
+    if (!d.linePoints(field).isEmpty())
+        return nullptr;
+    const Object *o = objectNamed(figure, d.lineChoice(field));
+    return o && o->kind == Kind::Segment ? std::get_if<Segment>(&o->value) : nullptr;
+}
+
 // Both common points of the first line field (a circle or a line) and the circle `second`, as the
 // figure numbers them.
 std::pair<std::optional<Point>, std::optional<Point>> commonPoints(const Figure &figure, const ConstructionDialog &d,
@@ -320,6 +400,14 @@ std::pair<std::optional<Point>, std::optional<Point>> commonPoints(const Figure 
     if (d.linePoints(firstField).isEmpty())
         if (const auto c1 = circleValue(figure, d.lineChoice(firstField)))
             return {circleIntersection(*c1, *c2, 1), circleIntersection(*c1, *c2, 2)};
+    if (const Segment *s = chosenSegment(figure, d, firstField)) {
+        const auto l = lineThroughPoints(s->a, s->b);
+        auto onIt = [&](int n) {
+            const auto p = l ? lineCircleIntersection(*l, *c2, n) : std::nullopt;
+            return p && liesOnSegment(*p, s->a, s->b) ? p : std::nullopt;
+        };
+        return {onIt(1), onIt(2)};
+    }
     if (const auto l = chosenLine(figure, d, firstField))
         return {lineCircleIntersection(*l, *c2, 1), lineCircleIntersection(*l, *c2, 2)};
     return {};
@@ -341,6 +429,51 @@ Built define(Figure &figure, std::map<std::string, QString> *lines, const QStrin
     if (lines)
         (*lines)[name] = line;
     return {index, QString::fromStdString(name)};
+}
+
+// Takes back an object the tool has just built (the pupil declined it).
+void takeBack(Figure &figure, std::map<std::string, QString> *lines, Built &built)
+{
+    if (built.index < 0)
+        return;
+    if (lines)
+        lines->erase(built.name.toStdString());
+    figure.removePupilObject(built.index);
+    built = {};
+}
+
+// The drawn point that already stands where the new point `index` is, or "".
+QString pointAlreadyThere(const Figure &figure, int index)
+{
+    const Point *p = std::get_if<Point>(&figure.objects()[static_cast<std::size_t>(index)].value);
+    if (!p)
+        return {};
+    for (std::size_t i = 0; i < figure.objects().size(); ++i) {
+        const Object &o = figure.objects()[i];
+        if (static_cast<int>(i) == index || o.kind != Kind::Point || o.appearance.hidden || o.internal ||
+            o.origin == Origin::Component)
+            continue;
+        if (const Point *q = std::get_if<Point>(&o.value); q && samePlace(*p, *q))
+            return QString::fromStdString(o.name);
+    }
+    return {};
+}
+
+// After a tool built a point: when it stands on a point that is there, asks the pupil whether to
+// build it anyway. "" when the point stays; otherwise the point is taken back and the dialog says
+// why it stays open.
+QString confirmNewPlace(Figure &figure, std::map<std::string, QString> *lines, Built &built, QWidget *parent)
+{
+    if (built.index < 0)
+        return {};
+    const QString there = pointAlreadyThere(figure, built.index);
+    if (there.isEmpty() || askYesNo(QStringLiteral("Point déjà construit"),
+                                    QStringLiteral("Ce point est déjà le point %1.").arg(there),
+                                    QStringLiteral("Le construire quand même ?"), parent))
+        return {};
+    takeBack(figure, lines, built);
+    return QStringLiteral("Rien n'a été construit : ce point est déjà le point %1. Choisis d'autres objets ou annule.")
+        .arg(there);
 }
 
 // Whether the rename tool offers this object: a point, line or circle the pupil built (a segment is
@@ -408,7 +541,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
     const ToolEntry *entry = toolEntry(id);
     const QString title = entry ? entry->label : QString();
     const QStringList points = eligiblePoints(figure);
-    const QStringList lines = eligibleLines(figure);
+    const QStringList lines = lineEntries(figure);
     const QStringList circles = eligibleCircles(figure);
     const QString pointName = QStringLiteral("Nom du nouveau point :");
     Built built;
@@ -457,7 +590,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             return refuse(QStringLiteral("construire une droite, un segment ou deux points"));
         ConstructionDialog d(title,
                              QStringLiteral("Le point reste sur la ligne choisie quand on le déplace."), parent);
-        const QString pre = clicked(c, onCircle ? isCircle : isLine);
+        const QString pre = onCircle ? clicked(c, isCircle) : onSegment ? clicked(c, isLine) : proposedLine(c);
         int lineField = -1;
         if (onCircle || onSegment)
             d.addChoice(onCircle ? QStringLiteral("Sur le cercle :") : QStringLiteral("Sur le segment :"), carriers, pre,
@@ -507,7 +640,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
             built = define(figure, c.lines, d.name() + QStringLiteral(" point de coordonnées (") + figureNumber(d.number(0)) +
                                        QLatin1Char(',') + figureNumber(d.number(1)) +
                                        QStringLiteral(") dans le repère Roxy"));
-            return built.index < 0 ? impossible() : QString();
+            return built.index < 0 ? impossible() : confirmNewPlace(figure, c.lines, built, parent);
         });
         d.exec();
         return built.name;
@@ -552,7 +685,9 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                 break;
             }
             built = define(figure, c.lines, line);
-            return built.index < 0 ? impossible() : QString();
+            if (built.index < 0)
+                return impossible();
+            return id == ToolId::Midpoint ? confirmNewPlace(figure, c.lines, built, parent) : QString();
         });
         d.exec();
         return built.name;
@@ -561,33 +696,56 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         if (lines.size() + (points.size() >= 2 ? 2 : 0) < 2)
             return refuse(QStringLiteral("construire deux droites, deux segments ou deux points"));
         ConstructionDialog d(title, QString(), parent);
-        const QString pre = clicked(c, isLine);
-        const int first = d.addLineChoice(QStringLiteral("Première droite :"), lines, points,
-                                          pre.isEmpty() ? lines.value(0) : pre, QStringLiteral("choice1"));
-        const int second = d.addLineChoice(QStringLiteral("Seconde droite :"), lines, points,
-                                           lines.value(pre == lines.value(1) ? 0 : 1), QStringLiteral("choice2"));
+        const QString pre = proposedLine(c);
+        const QString other = proposedLine(ToolContext{c.figure, c.parent, c.view, c.visiblePixels, {}, c.drawingScale,
+                                                       c.lines},
+                                           {pre});
+        const int first = d.addLineChoice(QStringLiteral("Première droite :"), lines, points, pre, QStringLiteral("choice1"));
+        const int second = d.addLineChoice(QStringLiteral("Seconde droite :"), lines, points, other, QStringLiteral("choice2"));
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {
             const QString l1 = d.lineChoice(first), l2 = d.lineChoice(second);
-            if (l1 == l2)
-                return QStringLiteral("Tu as choisi deux fois la même droite : choisis deux droites différentes.");
+            const auto a = chosenLine(figure, d, first), b = chosenLine(figure, d, second);
+            const bool apart = a && b && !lineIntersection(*a, *b);
+            if (l1 == l2 || (apart && samePlace(projection(b->origin, *a), b->origin)))
+                return QStringLiteral("Tu as choisi deux fois la même droite.");
+            if (apart)
+                return QStringLiteral("Ces deux droites sont parallèles : elles ne se coupent pas.");
             built = define(figure, c.lines, d.name() + QStringLiteral(" point d'intersection des droites ") + l1 +
                                                 QStringLiteral(" et ") + l2);
-            return built.index < 0 ? impossible() : QString();
+            if (built.index < 0)
+                return impossible();
+            if (!isDefined(figure.objects()[static_cast<std::size_t>(built.index)].value)) {
+                takeBack(figure, c.lines, built);
+                return QStringLiteral("Ces deux droites ne se coupent pas pour l'instant : choisis-en d'autres.");
+            }
+            return confirmNewPlace(figure, c.lines, built, parent);
         });
         d.exec();
         return built.name;
     }
     case ToolId::CircleIntersection: {
-        const QStringList firsts = namesOf(figure, isCircleOrLine);
+        // circles and lines by name, a segment both as its line "(AB)" and as itself "[AB]"
+        QStringList firsts;
+        for (const Object &o : figure.objects())
+            if (usable(o) && isCircleOrLine(o)) {
+                firsts << asLine(o);
+                if (o.kind == Kind::Segment)
+                    firsts << QString::fromStdString(o.name);
+            }
         if (circles.isEmpty() || (firsts.size() < 2 && points.size() < 2))
             return refuse(QStringLiteral("construire un cercle et une autre droite ou un autre cercle"));
         ConstructionDialog d(title, QStringLiteral("Un cercle coupe une droite ou un autre cercle en deux points en "
                                                    "général : choisis lequel tu veux."),
                              parent);
         QString pre = clicked(c, isCircleOrLine);
+        if (pre.isEmpty())
+            pre = linesByRecency(figure).value(0);
+        if (const Object *o = objectNamed(figure, pre); o && o->kind == Kind::Segment && !c.click)
+            pre = asLine(*o);
         const int firstField = d.addLineChoice(QStringLiteral("Droite ou cercle :"), firsts, points,
-                                               pre.isEmpty() ? firsts.value(0) : pre, QStringLiteral("choice1"));
+                                               pre.isEmpty() || !firsts.contains(pre) ? firsts.value(0) : pre,
+                                               QStringLiteral("choice1"));
         QString preCircle;
         for (const QString &n : circles)
             if (n != d.lineChoice(firstField)) {
@@ -598,9 +756,12 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         const int i3 = d.addOptions(QStringLiteral("Point :"), {QString(), QString()}, 0, QStringLiteral("which"));
         auto relabel = [&figure, &d, firstField, i2, i3, c] {
             const auto [p1, p2] = commonPoints(figure, d, firstField, d.choice(i2));
+            const bool segment = chosenSegment(figure, d, firstField) != nullptr;
             QComboBox *which = d.choiceBox(i3);
-            which->setItemText(0, describePair(p1, p2, 0));
-            which->setItemText(1, describePair(p1, p2, 1));
+            which->setItemText(0, describePair(p1, p2, 0, segment));
+            which->setItemText(1, describePair(p1, p2, 1, segment));
+            if (segment && !c.click && (p1.has_value() != p2.has_value()))
+                which->setCurrentIndex(p1 ? 0 : 1);
             if (c.click && p1 && p2) { // the one nearest to where the pupil clicked
                 const QPointF a = c.view.toPixel(*p1) - *c.click, b = c.view.toPixel(*p2) - *c.click;
                 which->setCurrentIndex(std::hypot(a.x(), a.y()) <= std::hypot(b.x(), b.y()) ? 0 : 1);
@@ -617,11 +778,24 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                 return QStringLiteral("Choisis deux lignes différentes : une droite et un cercle, ou deux cercles.");
             const QString n = QString::number(d.option(i3) + 1);
             const Object *o = d.linePoints(firstField).isEmpty() ? objectNamed(figure, first) : nullptr;
-            const QString line = o && o->kind == Kind::Circle
-                                     ? d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" des cercles ") + first + QStringLiteral(" et ") + circle
-                                     : d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" de la droite ") + first + QStringLiteral(" et du cercle ") + circle;
+            const bool segment = o && o->kind == Kind::Segment;
+            QString line;
+            if (o && o->kind == Kind::Circle)
+                line = d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" des cercles ") + first + QStringLiteral(" et ") + circle;
+            else if (segment)
+                line = d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" du segment ") + first + QStringLiteral(" et du cercle ") + circle;
+            else
+                line = d.name() + QStringLiteral(" point d'intersection ") + n + QStringLiteral(" de la droite ") + first + QStringLiteral(" et du cercle ") + circle;
             built = define(figure, c.lines, line);
-            return built.index < 0 ? impossible() : QString();
+            if (built.index < 0)
+                return impossible();
+            if (segment && !isDefined(figure.objects()[static_cast<std::size_t>(built.index)].value)) {
+                takeBack(figure, c.lines, built);
+                return QStringLiteral("Ce point n'est pas sur le segment %1 : le cercle %2 coupe la droite %3 en dehors "
+                                      "du segment. Choisis l'autre point, ou la droite %3.")
+                    .arg(first, circle, asLine(*objectNamed(figure, first)));
+            }
+            return confirmNewPlace(figure, c.lines, built, parent);
         });
         d.exec();
         return built.name;
@@ -636,7 +810,7 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
         ConstructionDialog d(title, lines.isEmpty() ? QStringLiteral("La droite est donnée par deux de ses points.")
                                                     : QString(),
                              parent);
-        const QString preLine = clicked(c, isLine), prePoint = clicked(c, isPoint);
+        const QString preLine = proposedLine(c), prePoint = clicked(c, isPoint);
         const bool projection = id == ToolId::Projection;
         int lineField = 0, pointField = 0;
         if (projection) {
@@ -659,7 +833,9 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                 line = d.name() + (id == ToolId::Parallel ? QStringLiteral(" droite parallèle à ") : QStringLiteral(" droite perpendiculaire à ")) +
                        l + QStringLiteral(" passant par ") + p;
             built = define(figure, c.lines, line);
-            return built.index < 0 ? impossible() : QString();
+            if (built.index < 0)
+                return impossible();
+            return projection ? confirmNewPlace(figure, c.lines, built, parent) : QString();
         });
         d.exec();
         return built.name;

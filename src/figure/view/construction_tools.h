@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's construction tools at work: for each tool, the dialog that asks for its objects,
 // numbers and name, the object line it gives the figure, and where a new free point starts.
 // What a tool builds is an ordinary object of the figure, defined in the figure language.

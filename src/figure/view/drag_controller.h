@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move of a free point by the pupil, with the mouse or the arrow keys: which point moves, the
 // offset between the pointer and the point, and whether anything moved (for the end-of-move event).
 // It changes only the model; the widget raises the events and repaints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_accessibility.h"
 
 #include "figure/construction_kinds.h"
@@ -62,7 +63,7 @@ QString inputPair(const Figure &figure, const Object &o, std::size_t input)
     return letters;
 }
 
-// A line input as the pupil writes it: "(d1)", "[AB]" (a segment), "(AB)" (two points).
+// A line input as the pupil writes it: "(d1)", "(AB)" (two points, or the line of the segment [AB]).
 QString lineArgument(const Figure &figure, const Object &o, std::size_t input)
 {
     const std::vector<int> p = inputParents(figure, o, input);
@@ -71,8 +72,9 @@ QString lineArgument(const Figure &figure, const Object &o, std::size_t input)
     const Object *line = p.size() == 1 ? objectAt(figure, p[0]) : nullptr;
     if (!line)
         return {};
-    if (line->kind == Kind::Segment)
-        return QString::fromStdString(line->name);
+    const QString name = QString::fromStdString(line->name);
+    if (line->kind == Kind::Segment && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        return QLatin1Char('(') + name.mid(1, name.size() - 2) + QLatin1Char(')');
     return QStringLiteral("(%1)").arg(QString::fromStdString(line->name));
 }
 
@@ -114,6 +116,8 @@ QString pointTie(const Figure &figure, const Object &o)
         return QStringLiteral("intersection %1 et %2").arg(ofCircle(figure, o, 0), ofCircle(figure, o, 1));
     case Construction::LineCircleIntersection:
         return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofCircle(figure, o, 1));
+    case Construction::SegmentCircleIntersection:
+        return QStringLiteral("intersection du segment [%1] et %2").arg(inputPair(figure, o, 0), ofCircle(figure, o, 1));
     case Construction::LineIntersection:
         return QStringLiteral("intersection %1 et %2").arg(ofLine(figure, o, 0), ofLine(figure, o, 1));
     case Construction::Projection:

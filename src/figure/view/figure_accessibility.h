@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the plane figure component: the component answers Qt's
 // accessibility for itself, with one child per object the pupil can see and point at (drawn,
 // defined, named, not an inner object, not listed as out of reach), in definition order, each with

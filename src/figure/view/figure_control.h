@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one interface through which a lesson form talks to a figure, plane or space.
 // Forms hold a FigureControl and use only these operations and the move event; the plane
 // component (GP0Ctl) and the space component (GE0Ctl) implement them.

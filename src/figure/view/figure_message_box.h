@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message box of a figure: a title, a text and one "OK" button, placed over the
 // figure at its top or its top right corner as the caller's placement words ask, and sized to
 // its text within the figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a plane figure from its model: every appearance word (colours, marks, names and their
 // places, dashes, fills, hatching, arcs, clipped lines, the frame's grid). It only reads the figure;
 // the widget, the PNG renderings and the benchmarks all draw through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader sees of a figure component, shared by the plane and the space components:
 // one object the component draws (a point), which is no widget of its own, is a leaf under the
 // component's interface, in the component's window; each component's class adds what its objects

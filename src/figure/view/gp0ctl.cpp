@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gp0ctl.h"
 
 #include "construction_tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plane figure component GP0Ctl: a widget over one live plane figure, built from its figure
 // text, that draws it, lets the pupil drag and construct, and answers the lesson forms.
 // Painting only reads the model; mouse, keys and menus only change it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short French help of the plane component (menu "Aide"), in words a pupil of 12 understands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds what lies under the pointer: the nearest point the pupil may move, or the nearest drawn
 // object of wanted kinds (for the construction tools). Distances are measured in pixels.
 #pragma once

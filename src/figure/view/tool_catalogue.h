@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's tools of the plane component, each with its numbered path in the component's menu
 // ("2-2-1-3") and its French wording, and the rule by which "Options interdites" withholds paths.
 // Only the tools listed here exist; the menu shows those that the figure does not withhold.

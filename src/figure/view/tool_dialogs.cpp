@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tool_dialogs.h"
 
 #include <QComboBox>
@@ -5,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -65,6 +67,30 @@ ConstructionDialog::ConstructionDialog(const QString &title, const QString &expl
     layout->addWidget(buttons_);
 }
 
+QWidget *ConstructionDialog::firstFieldToFill() const
+{
+    for (const NumberField &field : numbers_)
+        if (field.edit->text().trimmed().isEmpty())
+            return field.edit;
+    if (name_ && name_->text().trimmed().isEmpty())
+        return name_;
+    if (!numbers_.empty())
+        return numbers_.front().edit;
+    if (!choices_.empty())
+        return choices_.front();
+    return name_;
+}
+
+void ConstructionDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWidget *field = firstFieldToFill()) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+    }
+}
+
 void ConstructionDialog::showOnlyOk()
 {
     buttons_->button(QDialogButtonBox::Cancel)->hide();
@@ -75,6 +101,22 @@ void showRefusal(const QString &title, const QString &text, QWidget *parent)
     ConstructionDialog d(title, text, parent);
     d.showOnlyOk();
     d.exec();
+}
+
+bool askYesNo(const QString &title, const QString &text, const QString &question, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    if (parent)
+        box.setFont(parent->font());
+    box.setInformativeText(question);
+    QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("yes"));
+    no->setObjectName(QStringLiteral("no"));
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QString ConstructionDialog::twoPointsEntry() { return QStringLiteral("la droite passant par deux points"); }

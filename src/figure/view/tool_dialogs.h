@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small French dialog in which a construction tool asks for what it needs: objects chosen
 // from lists of eligible names, numbers, and the new object's name. It checks every field when OK
 // is pressed and keeps the dialog open with a clear message until the answers can be used.
@@ -19,6 +20,10 @@ class QLineEdit;
 
 // Tells the pupil why a tool cannot be used yet, in a small box with one "OK" button.
 void showRefusal(const QString &title, const QString &text, QWidget *parent);
+
+// Asks the pupil a question in a small box with two French buttons, "Oui" (object name "yes") and
+// "Non" ("no", the default). True for "Oui".
+bool askYesNo(const QString &title, const QString &text, const QString &question, QWidget *parent);
 
 // A number typed by the pupil: blanks around it are ignored, and "8.5" and "8,5" both mean 8.5.
 // Nothing for anything else (letters, two separators, an empty field, an exponent).
@@ -71,6 +76,13 @@ public:
     void showOnlyOk();
 
     void accept() override;
+
+    // The field the pupil fills first, which has the focus when the dialog opens: the first empty
+    // number or name field, else the first number, else the first list, else the name.
+    QWidget *firstFieldToFill() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showError(const QString &message, QWidget *field);

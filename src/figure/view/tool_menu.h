@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the component's own menus from the tool catalogue: the menu bar at the top of the figure
 // and the context menu, showing only the tools that "Options interdites" leaves.
 // A sub-menu left with a single tool shows that tool in its parent instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of segments, lines, polygons and circles that lie inside the view, computed in the
 // figure's own units before anything is turned into pixels. So an object that reaches far beyond
 // the view (a point at 1e7 units, a circle of radius 1e9) is drawn where it crosses the view, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping between the figure's frame Roxy (units, ordinates upwards) and the widget's pixels
 // (ordinates downwards), and the rule that fits a figure into the visible part of its widget.
 // One scale for both axes; the fit keeps the design rectangle of the frame line and every drawn point in view.

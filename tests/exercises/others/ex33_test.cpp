@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ex33 as a pupil works it: the window at load, the three view buttons with the lines they send
 // to the space component and the vertices they hide and show (also after "REFAIRE"), the letters
 // check with "²" typed as a character, the numbers check, the calculator and the ways out.
@@ -202,7 +203,9 @@ private slots:
         QTest::addColumn<QString>("lengthAfter");
         QTest::newRow("17 and 4.12") << "17" << "4.12" << "Très bien " << "17" << "4.12";
         QTest::newRow("17 and 4.1") << "17" << "4.1" << "Compléter ou corriger" << "17" << "?";
-        QTest::newRow("decimal comma") << "17" << "4,12" << "Compléter ou corriger" << "17" << "?";
+        // The decimal comma is read as the point ("4,12" used to read 4).
+        QTest::newRow("decimal comma") << "17" << "4,12" << "Très bien " << "17" << "4,12";
+        QTest::newRow("decimal comma, not rounded") << "17" << "4,1" << "Compléter ou corriger" << "17" << "?";
         QTest::newRow("square wrong") << "16" << "4.12" << "Compléter ou corriger" << "?" << "4.12";
         QTest::newRow("both wrong") << "?" << "" << "Compléter ou corriger" << "?" << "?";
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ex34 as a pupil meets it: one triangle per opening in a run, its nine values in the plain
 // number form, the deciding cells clicked in any order with their colours and conclusion,
 // "UN AUTRE" through the twelve triangles to "SUITE", the line sent at each activation, and the

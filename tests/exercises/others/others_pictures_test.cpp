@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil sees of the other exercises at their last stage (and ex33 after each view
 // button): every text shows whole in its box. With PYTHA_PICTURES_DIR set, each window is also
 // saved there as a PNG (run it on a real screen, e.g. Xvfb at 1920 x 1080, to get the pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the tests of the other exercises: a fresh run of the program (registry and form
 // values), the messages the figures show (seen through the component's seam, box closed at
 // once), and the pupil's gestures on the windows' buttons and text boxes.

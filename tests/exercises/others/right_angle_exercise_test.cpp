@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ex31 and ex32 as a pupil works them: the statement and the blanks at load, the check of
 // "VERIFIER" with its corrections in their order, the conclusion and the two buttons, the
 // blanks' limits, the figure that keeps its lengths when dragged, and the ways out.
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("ex31") << "ex31" << kEx31Right << ex31Conclusion;
         QTest::newRow("ex31 other writings")
             << "ex31" << QStringList{"AC", "CA", "8.9", "79.21", "CB", "8", "3.9", "79.21"} << ex31Conclusion;
+        // The decimal comma is read as the point ("8,9" used to read 8).
+        QTest::newRow("ex31 decimal commas")
+            << "ex31" << QStringList{"CA", "CA", "8,9", "79,21", "BC", "8", "3,9", "79,21"} << ex31Conclusion;
         QTest::newRow("ex31 blanks around") << "ex31" << QStringList{"AC", "AC", "8.9", "79.21", "BC", " 8", "3.9", "79.21"}
                                             << ex31Conclusion;
         QTest::newRow("ex32") << "ex32" << kEx32Right
@@ -161,7 +165,8 @@ private slots:
         QTest::newRow("longest side: lower case") << "ex31" << 0 << "ca";
         QTest::newRow("longest side again: third side") << "ex31" << 1 << "BC";
         QTest::newRow("longest side again: emptied") << "ex31" << 1 << "";
-        QTest::newRow("its length: decimal comma") << "ex31" << 2 << "8,9";
+        // A decimal comma is now read as the point: a wrong length written with one stays wrong.
+        QTest::newRow("its length: decimal comma") << "ex31" << 2 << "8,8";
         QTest::newRow("its length: rounded") << "ex31" << 2 << "9";
         QTest::newRow("its square: not exact") << "ex31" << 3 << "79.2";
         QTest::newRow("third side: longest side") << "ex31" << 4 << "CA";

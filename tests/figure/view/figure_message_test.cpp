@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box of the figure components: placement words, the test seam, and the real modal
 // box that returns once its "OK" button is pressed.
 #include "figure_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the plane figure, read through Qt's accessibility as a screen
 // reader's bridge reads it: one child per object the pupil can see and reach, named and placed,
 // following the pupil's constructions, "Annuler", renaming and run-time lines; the point chosen
@@ -74,7 +75,7 @@ bool heard(const char *pattern) { return !Heard::events.filter(QRegularExpressio
 void perpendicularAtA(GP0Ctl &f)
 {
     QVERIFY(useTool(f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -152,7 +153,8 @@ void Gp0ctlAccessibilityTest::childrenFollowTheConstructions()
     meetingC(*f);
     QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1", "point C"}));
     const QStringList said = childTexts(*f, QAccessible::Description);
-    QCOMPARE(said[3], QString("perpendiculaire à [AB], passe par A"));
+    // the line of the segment [AB] is now written (AB)
+    QCOMPARE(said[3], QString("perpendiculaire à (AB), passe par A"));
     QCOMPARE(said[4], QString("centre A, rayon 3"));
     QVERIFY2(said[5].endsWith("C : 1 ; 3, intersection de (d1) et du cercle c1")
                  || said[5].endsWith("C : 1 ; -3, intersection de (d1) et du cercle c1"),
@@ -283,7 +285,8 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
     };
     perpendicularAtA(*f);
     backInTheWindow();
-    QTRY_VERIFY2(Heard::events.contains("focus droite d1: Droite d1 construite. perpendiculaire à [AB], passe par A"),
+    // the line of the segment [AB] is now written (AB)
+    QTRY_VERIFY2(Heard::events.contains("focus droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"),
                  qPrintable(Heard::events.join("\n")));
     circleAt(*f, "A", "3");
     meetingC(*f);

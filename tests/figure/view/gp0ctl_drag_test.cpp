@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the plane figure's points as a pupil does, with the mouse and with the keyboard: what
 // each kind of free point does, what does not move, and the move event with the moved name.
 #include "gp0ctl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's construction tools of the plane component, driven through the component's own menu
 // and dialogs as a pupil would: the entries each figure's restrictions leave, the exercises'
 // constructions with their tests, refused radii and names, "Annuler", forbidden objects.
@@ -164,7 +165,7 @@ void Gp0ctlToolsTest::ex11RightAngleAtA()
 
     // the perpendicular to (AB) at A
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -317,7 +318,7 @@ void Gp0ctlToolsTest::undoRemovesLastConstructionOnly()
     QCOMPARE(f->figure().objects().size(), textObjects);
 
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -344,7 +345,7 @@ void Gp0ctlToolsTest::undoRemovesLastConstructionOnly()
 void Gp0ctlToolsTest::forbiddenObjectsNeverOffered()
 {
     auto f = makeFigure("ex11");
-    const QStringList forbidden{"u1", "u2", "u", "[u1u2]", "o", "ox", "oy", "Roxy"};
+    const QStringList forbidden{"u1", "u2", "u", "[u1u2]", "(u1u2)", "o", "ox", "oy", "Roxy"};
     QStringList offered;
     for (const char *path : {"2-2-1-3", "2-2-4-1", "2-2-4-6", "2-2-7-1", "2-1-1-6"}) {
         QVERIFY(useTool(*f, path, [&](QDialog *d) {
@@ -354,7 +355,8 @@ void Gp0ctlToolsTest::forbiddenObjectsNeverOffered()
             pressCancel(d);
         }));
     }
-    QVERIFY(offered.contains("A") && offered.contains("[AB]"));
+    // line lists write the segment [AB]'s line "(AB)"
+    QVERIFY(offered.contains("A") && offered.contains("(AB)"));
     for (const QString &name : forbidden)
         QVERIFY2(!offered.contains(name), qPrintable(name));
     // a click on the unit marker does not choose it either
@@ -544,7 +546,7 @@ void Gp0ctlToolsTest::newPointOnLineStartsInView()
     // points on it. The component is laid out but not shown yet.
     auto f = makeFigure("ex11");
     QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         pressOk(d);
     }));
     const auto &objects = f->figure().objects();
@@ -558,7 +560,7 @@ void Gp0ctlToolsTest::renameOwnPoint()
 {
     auto f = makeFigure("ex11");
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -597,7 +599,7 @@ void Gp0ctlToolsTest::renamePointBuiltOn()
 {
     auto f = makeFigure("ex11");
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -669,7 +671,7 @@ void Gp0ctlToolsTest::renameRefused()
     QFETCH(QString, message);
     auto f = makeFigure("ex11");
     QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "[AB]");
+        choose(d, "choice1", "(AB)");
         choose(d, "choice2", "A");
         pressOk(d);
     }));
@@ -841,7 +843,7 @@ void Gp0ctlToolsTest::newPointsStandClear()
         f = makeFigure("pyth1-1");
         f->show();
         QVERIFY(useTool(*f, "2-2-7-1", [](QDialog *d) { choose(d, "choice1", "A"); choose(d, "choice2", "B"); pressOk(d); }));
-        QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
+        QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "(AB)"); choose(d, "choice2", "A"); pressOk(d); }));
         QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
         pairs = {{"C", "A"}, {"C", "B"}};
         // a triangle the pupil can see, not a sliver under A's name
@@ -906,7 +908,8 @@ void Gp0ctlToolsTest::sameObjectsRefused_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("segment [AA]") << "2-2-7-1" << "Tu as choisi deux fois le même point : choisis deux points différents.";
     QTest::newRow("circle of diameter [AA]") << "2-2-4-6" << "Tu as choisi deux fois le même point : choisis deux points différents.";
-    QTest::newRow("intersection of [AB] with itself") << "2-1-4-1" << "Tu as choisi deux fois la même droite : choisis deux droites différentes.";
+    // The same line twice now has one short message, whatever the way the line is given.
+    QTest::newRow("intersection of (AB) with itself") << "2-1-4-1" << "Tu as choisi deux fois la même droite.";
     QTest::newRow("segment [AB] again") << "2-2-7-1" << "Le segment [BA] est déjà tracé.";
 }
 
@@ -919,8 +922,8 @@ void Gp0ctlToolsTest::sameObjectsRefused()
     QString error;
     QVERIFY(useTool(*f, path, [&](QDialog *d) {
         if (path == "2-1-4-1") {
-            choose(d, "choice1", "[AB]");
-            choose(d, "choice2", "[AB]");
+            choose(d, "choice1", "(AB)");
+            choose(d, "choice2", "(AB)");
         } else {
             choose(d, "choice1", message.contains("tracé") ? "B" : "A");
             choose(d, "choice2", "A");
@@ -971,7 +974,7 @@ void Gp0ctlToolsTest::renameOwnCircle()
 void Gp0ctlToolsTest::renameOwnLineKeepsWhatIsBuiltOnIt()
 {
     auto f = makeFigure("ex11");
-    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "[AB]"); choose(d, "choice2", "A"); pressOk(d); }));
+    QVERIFY(useTool(*f, "2-2-1-3", [](QDialog *d) { choose(d, "choice1", "(AB)"); choose(d, "choice2", "A"); pressOk(d); }));
     QVERIFY(useTool(*f, "2-1-1-6", [](QDialog *d) { choose(d, "choice1", "d1"); type(d, "name", "C"); pressOk(d); }));
     QString error = "not run";
     QVERIFY(useTool(*f, "5-1", [&](QDialog *d) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plane component shows: every course figure rendered as loaded (PNG files in the build
 // folder), the view rule of the frame line on several screens, the appearance words in pixels,
 // the component operations that repaint at once, and the message box over the figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the plane component's tests: the course's figure texts with the design sizes of their
 // components, a way to find a menu entry by its numbered path, and a driver that answers the next
 // modal dialog through its widgets, as a pupil would.

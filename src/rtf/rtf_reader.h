@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader of RTF, enough for the lesson texts: groups, font and colour tables, bold,
 // italic, underline, sizes, paragraphs and their alignment, \'hh and \u escapes, tabs and line
 // breaks; every other control word and destination is skipped. Plain C++ with no Qt, so it can

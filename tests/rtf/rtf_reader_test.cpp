@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader on the constructions the lesson texts use and on broken input.
 #include "rtf_reader.h"
 
