@@ -3,30 +3,30 @@
 // program's environment; tests/support/wine-run.sh passes them as PYTHA_QT_* and they are put
 // back here, before main() makes the application. A test that names no platform runs offscreen,
 // as on Debian, with the fonts the program ships.
-#include <QByteArray>
-#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-#include <cstdlib>
+#include <cwchar>
 #include <windows.h>
 
 namespace {
 
 const bool kEnvironmentRestored = [] {
-    constexpr char kPrefix[] = "PYTHA_QT_";
-    QList<QByteArray> restored;
-    if (LPCH block = GetEnvironmentStrings()) {
-        for (const char *entry = block; *entry; entry += qstrlen(entry) + 1) {
-            const QByteArray line(entry);
-            if (line.startsWith(kPrefix))
-                restored << line.mid(sizeof "PYTHA_" - 1);
+    const QString prefix = QStringLiteral("PYTHA_QT_");
+    QStringList restored;
+    if (LPWCH block = GetEnvironmentStringsW()) {
+        for (const wchar_t *entry = block; *entry; entry += wcslen(entry) + 1) {
+            const QString line = QString::fromWCharArray(entry);
+            if (line.startsWith(prefix))
+                restored << line.mid(int(sizeof "PYTHA_") - 1);
         }
-        FreeEnvironmentStringsA(block);
+        FreeEnvironmentStringsW(block);
     }
-    for (const QByteArray &line : restored) {
-        const qsizetype equals = line.indexOf('=');
+    for (const QString &line : restored) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals > 0)
-            qputenv(line.left(equals).constData(), line.mid(equals + 1));
+            qputenv(line.left(equals).toLocal8Bit().constData(), line.mid(equals + 1).toLocal8Bit());
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
