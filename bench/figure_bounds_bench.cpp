@@ -4,6 +4,11 @@
 // on a figure of 10,000 objects, and 10,000 redefinitions that each move an object after its new
 // parents. The budgets: 1 s each, 2 s for the 100,000 lines. The results are checked by
 // tests/figure/tst_figure_bounds.
+//
+// The cases counted by lines (the argument n): n different uses of ex34's block (ten objects each:
+// the uses past the cap on the objects of uses are refused), the same unchanged lines sent n times
+// for objects defined before n others ("Segment [AB]", "A point libre"), and one use that built
+// about 65,000 objects sent again. Budget: 1 s at n = 100,000.
 #include "figure/figure.h"
 
 #include "../tests/figure/bounded_cases.h"
@@ -82,7 +87,66 @@ void farMoves(benchmark::State &state)
     }
 }
 
+void distinctUses(benchmark::State &state)
+{
+    const std::string text = bounded_cases::triangleBlock();
+    const std::vector<std::string> lines = bounded_cases::triangleUses(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            figure.executeCommand(line);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+void sameLineAgain(benchmark::State &state)
+{
+    const std::string text = bounded_cases::earlySegment(int(state.range(0)));
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i)
+            figure.executeCommand(i % 2 ? "Segment [AB]" : "A point libre");
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+// x5 with eight uses per level: 65,537 objects; the same use line sent again, five times.
+void useAgain(benchmark::State &state)
+{
+    const std::string text = bounded_cases::nestedBlocks(6, 8, {5});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Figure figure(text);
+        if (figure.find("t0/u1/u1/u1/u1/u1/P") < 0) {
+            state.SkipWithError("the use was not placed");
+            return;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < 5; ++i)
+            figure.executeCommand("t0 x5 de 3");
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_Bounded/DistinctUses", distinctUses)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000);
+    benchmark::RegisterBenchmark("BM_Bounded/SameLineAgain", sameLineAgain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000);
+    benchmark::RegisterBenchmark("BM_Bounded/UseAgainFiveTimes", useAgain)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocks", nestedBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocksByNumber", nestedBlocksByNumber)

@@ -18,6 +18,7 @@ PYTHA_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
+  qt6-translations-l10n
 )
 
 # What scripts/package.sh needs to make the Debian package (dpkg-shlibdeps computes its

@@ -95,7 +95,7 @@ start=$SECONDS
 cmake -S "$PYTHA_ROOT" -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DPYTHA_MODULES=text -DPYTHA_BENCH=OFF >/dev/null
 cmake --build "$out/host" --target course_icon -j "$PYTHA_JOBS" >/dev/null
 mkdir -p "$out/icon"
-"$out/host/tools/course_icon/course_icon" "$out/icon" "$out/icon/pythagore.ico"
+"$out/host/tools/course_icon/course_icon" --ico "$out/icon/pythagore.ico"
 
 cmake -S "$PYTHA_ROOT" -B "$out/course" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPYTHA_QT_PREFIX="$QT_PREFIX" \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converse_exercise.h"
 
+#include "answer_hints.h"
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_factory.h"
@@ -78,18 +79,22 @@ const ConverseExerciseData &ex21Data()
         .conclusion3 = QStringLiteral("le triangle ABC est rectangle en A. \r\n"),
         .calculatorTop = 5760,
         .longestName = {QStringLiteral("CB"), QStringLiteral("BC")},
-        // BC, BC² = BA² + AC², BA, AC: triples less familiar than 3-4-5, scaled by 0.1.
+        // BC, BC² = BA² + AC², BA, AC: triples less familiar than 3-4-5, scaled by 0.1. Each
+        // triangle of the course belongs to one window. The right triangles with one-decimal sides
+        // that fit these blanks are few: each comes twice, five sets apart, with its two shorter
+        // sides swapped (the circles the pupil draws change places). Here the two circles that meet
+        // at A always differ by a fifth at least.
         .sets = {{8.5, 72.25, 3.6, 7.7},
-                 {2.9, 8.41, 2, 2.1},
-                 {5.3, 28.09, 2.8, 4.5},
-                 {6.5, 42.25, 5.6, 3.3},
-                 {8.9, 79.21, 3.9, 8},
-                 {7.5, 56.25, 7.2, 2.1},
+                 {5.1, 26.01, 2.4, 4.5},
+                 {6.8, 46.24, 6, 3.2},
+                 {7.5, 56.25, 2.1, 7.2},
+                 {8.9, 79.21, 8, 3.9},
+                 {9.1, 82.81, 3.5, 8.4},
                  {5.1, 26.01, 4.5, 2.4},
-                 {7.4, 54.76, 2.4, 7},
-                 {9.1, 82.81, 8.4, 3.5},
-                 {5.8, 33.64, 4.2, 4},
-                 {6.8, 46.24, 3.2, 6}},
+                 {6.8, 46.24, 3.2, 6},
+                 {7.5, 56.25, 7.2, 2.1},
+                 {8.9, 79.21, 3.9, 8},
+                 {9.1, 82.81, 8.4, 3.5}},
     };
     return d;
 }
@@ -112,18 +117,18 @@ const ConverseExerciseData &ex22Data()
         .conclusion3 = QStringLiteral("le triangle RDS est rectangle en R. \r\n"),
         .calculatorTop = 5880,
         .longestName = {QStringLiteral("SD"), QStringLiteral("DS")},
-        // DS, DS² = DR² + RS², DR, RS.
+        // DS, DS² = DR² + RS², DR, RS; this window's own triangles, each twice (see ex21).
         .sets = {{7.3, 53.29, 4.8, 5.5},
-                 {5.3, 28.09, 4.5, 2.8},
+                 {5.2, 27.04, 4.8, 2},
+                 {6.5, 42.25, 2.5, 6},
+                 {10, 100, 9.6, 2.8},
                  {2.9, 8.41, 2.1, 2},
-                 {6.5, 42.25, 3.3, 5.6},
-                 {8.5, 72.25, 3.6, 7.7},
-                 {9.7, 94.09, 7.2, 6.5},
-                 {8.9, 79.21, 8, 3.9},
-                 {5.1, 26.01, 2.4, 4.5},
-                 {7.5, 56.25, 2.1, 7.2},
                  {8.7, 75.69, 6.3, 6},
-                 {6.5, 42.25, 2.5, 6}},
+                 {5.2, 27.04, 2, 4.8},
+                 {6.5, 42.25, 6, 2.5},
+                 {10, 100, 2.8, 9.6},
+                 {2.9, 8.41, 2, 2.1},
+                 {8.7, 75.69, 6, 6.3}},
     };
     return d;
 }
@@ -146,18 +151,18 @@ const ConverseExerciseData &ex23Data()
         .conclusion3 = QStringLiteral("le triangle GUS est rectangle en G. \r\n"),
         .calculatorTop = 5880,
         .longestName = {QStringLiteral("SU"), QStringLiteral("US")},
-        // US, US² = UG² + GS², UG, GS.
+        // US, US² = UG² + GS², UG, GS; this window's own triangles, each twice (see ex21).
         .sets = {{9.7, 94.09, 6.5, 7.2},
                  {6.5, 42.25, 3.3, 5.6},
-                 {8.5, 72.25, 7.7, 3.6},
-                 {7.3, 53.29, 4.8, 5.5},
-                 {2.9, 8.41, 2, 2.1},
                  {7.4, 54.76, 7, 2.4},
-                 {9.1, 82.81, 3.5, 8.4},
-                 {5.3, 28.09, 2.8, 4.5},
                  {7.8, 60.84, 3, 7.2},
-                 {5.2, 27.04, 2, 4.8},
-                 {8.5, 72.25, 4, 7.5}},
+                 {8.5, 72.25, 4, 7.5},
+                 {5.8, 33.64, 4.2, 4},
+                 {6.5, 42.25, 5.6, 3.3},
+                 {7.4, 54.76, 2.4, 7},
+                 {7.8, 60.84, 7.2, 3},
+                 {8.5, 72.25, 7.5, 4},
+                 {5.8, 33.64, 4, 4.2}},
     };
     return d;
 }
@@ -290,6 +295,12 @@ void ConverseExercise::Command4_Click()
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
+    // the hint reads the blanks as typed, before the wrong ones go back to "?"
+    using Asks = BlankAnswer::Asks;
+    const QString hint = right ? QString()
+                               : hintFor({{number(16), n.longest, Asks::Root, n.square, 0},
+                                          {number(17), n.firstOther, Asks::Root, n.firstOther * n.firstOther, 0},
+                                          {number(24), n.secondOther, Asks::Root, n.secondOther * n.secondOther, 0}});
     if (!nameRight)
         text1(3)->setText(kBlank);
     const std::array<std::pair<int, double>, 5> numbers{
@@ -297,7 +308,7 @@ void ConverseExercise::Command4_Click()
     for (const auto &[index, value] : numbers)
         if (number(index) != value)
             text1(index)->setText(kBlank);
-    tellPupil(v.testMessage);
+    tellPupil(withHint(v.testMessage, hint));
 }
 
 void ConverseExercise::Command6_Click()

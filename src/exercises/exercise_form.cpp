@@ -39,6 +39,7 @@ QPushButton *ExerciseForm::button(const QString &name) const
 
 void ExerciseForm::tellPupil(const QString &message)
 {
+    m_figure->setMessageNews(takeShownNews());
     m_figure->FigureMessage(QStringLiteral("OK,en haut,à droite"), QStringLiteral("TEST"), message);
 }
 

@@ -66,7 +66,8 @@ public:
     TextBox *text1(int index) const;
     QPushButton *button(const QString &name) const;
 
-    // The message box of the figure, with the exercises' placement and title.
+    // The message box of the figure, with the exercises' placement and title. A screen reader
+    // hears with it what the step showed since the last message (its lines, its new buttons).
     void tellPupil(const QString &message);
 
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "theorem_exercise.h"
 
+#include "answer_hints.h"
 #include "calculator/minical.h"
 #include "figure_control.h"
 #include "figure_factory.h"
@@ -206,13 +207,13 @@ const TheoremExerciseData &ex11Data()
         .sets = {{{3, 4, 9, 16, 25, 5}},
                  {{6, 8, 36, 64, 100, 10}},
                  {{2.4, 3.2, 5.76, 10.24, 16, 4}},
-                 {{2.5, 6, 6.25, 36, 42.25, 6.5}},
+                 {{4.8, 9, 23.04, 81, 104.04, 10.2}},
                  {{3.6, 4.8, 12.96, 23.04, 36, 6}},
-                 {{4, 7.5, 16, 56.25, 72.25, 8.5}},
+                 {{2.1, 2.8, 4.41, 7.84, 12.25, 3.5}},
                  {{4.2, 5.6, 17.64, 31.36, 49, 7}},
-                 {{2.8, 9.6, 7.84, 92.16, 100, 10}},
-                 {{2, 2.1, 4, 4.41, 8.41, 2.9}},
-                 {{3.3, 5.6, 10.89, 31.36, 42.25, 6.5}},
+                 {{4, 9.6, 16, 92.16, 108.16, 10.4}},
+                 {{3.3, 4.4, 10.89, 19.36, 30.25, 5.5}},
+                 {{5.6, 9, 31.36, 81, 112.36, 10.6}},
                  {{5.4, 7.2, 29.16, 51.84, 81, 9}}},
     };
     return d;
@@ -260,16 +261,16 @@ const TheoremExerciseData &ex12Data()
         .roundingMessage = QString(),
         // BC, AB, BC², AB², AC², AC: the leg AB and the hypotenuse BC given, AC whole or to one decimal.
         .sets = {{{5.3, 4.5, 28.09, 20.25, 7.84, 2.8}},
-                 {{10, 6, 100, 36, 64, 8}},
-                 {{4, 2.4, 16, 5.76, 10.24, 3.2}},
-                 {{6.5, 6, 42.25, 36, 6.25, 2.5}},
-                 {{8.5, 4, 72.25, 16, 56.25, 7.5}},
-                 {{10, 2.8, 100, 7.84, 92.16, 9.6}},
-                 {{7, 4.2, 49, 17.64, 31.36, 5.6}},
-                 {{2.9, 2, 8.41, 4, 4.41, 2.1}},
-                 {{6.5, 3.3, 42.25, 10.89, 31.36, 5.6}},
-                 {{7.3, 4.8, 53.29, 23.04, 30.25, 5.5}},
-                 {{9, 5.4, 81, 29.16, 51.84, 7.2}}},
+                 {{10.9, 6, 118.81, 36, 82.81, 9.1}},
+                 {{4.5, 2.7, 20.25, 7.29, 12.96, 3.6}},
+                 {{11.7, 10.8, 136.89, 116.64, 20.25, 4.5}},
+                 {{6.5, 5.2, 42.25, 27.04, 15.21, 3.9}},
+                 {{11.9, 5.6, 141.61, 31.36, 110.25, 10.5}},
+                 {{8.5, 5.1, 72.25, 26.01, 46.24, 6.8}},
+                 {{11.1, 3.6, 123.21, 12.96, 110.25, 10.5}},
+                 {{9.5, 7.6, 90.25, 57.76, 32.49, 5.7}},
+                 {{11.6, 8, 134.56, 64, 70.56, 8.4}},
+                 {{7.5, 4.5, 56.25, 20.25, 36, 6}}},
     };
     return d;
 }
@@ -348,6 +349,12 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
     screen_reader::describeFigure(figure(), QStringLiteral("Figure"));
     screen_reader::nameBlanksByTheirLine(this);
+    // REFAIRE of a window that sends the pupil to another exercise says where it goes
+    if (m_data.refaire != m_data.form)
+        for (const TheoremExerciseData *other : {&ex11Data(), &ex12Data(), &ex13Data()})
+            if (other->form == m_data.refaire)
+                button(QStringLiteral("Command2"))
+                    ->setAccessibleDescription(QStringLiteral("Ouvre l'%1 avec sa figure de départ").arg(other->caption));
     screen_reader::describeButtonsByCaption(this);
     screen_reader::setReadingOrder(this);
 }
@@ -562,6 +569,12 @@ void TheoremExercise::Command5_Click()
     } else {
         v.testMessage = kCompleteOrCorrect;
     }
+    // the hint reads the blanks as typed, before the wrong ones go back to "?"
+    const QString hint = hintFor(
+        {{number(30), expected(30), m_data.pairsInEitherOrder ? BlankAnswer::Asks::Sum : BlankAnswer::Asks::Difference,
+          expected(24), expected(25)},
+         {number(33), expected(33), BlankAnswer::Asks::Root, expected(24), expected(25), !m_data.pairsInEitherOrder,
+          !m_data.roundingMessage.isEmpty()}});
     resetWrongNumbers();
     if (!m_data.roundingMessage.isEmpty() && number(33) != expected(33)) {
         bool othersRight = true;
@@ -570,7 +583,9 @@ void TheoremExercise::Command5_Click()
         if (othersRight)
             v.testMessage = m_data.roundingMessage;
     }
-    tellPupil(v.testMessage);
+    // the window's own rounding message already says what the rounding hint would
+    const bool saidAlready = v.testMessage == m_data.roundingMessage && hint == kHintRound;
+    tellPupil(saidAlready ? v.testMessage : withHint(v.testMessage, hint));
 }
 
 void TheoremExercise::Command7_Click()

@@ -447,13 +447,7 @@ int UsePlacer::place(const ObjectSpec &use, const std::string &prefix, const Res
 // object ("name/...") exists yet.
 bool onlyAppends(const FigureModel &model, const std::string &name)
 {
-    if (model.find(name) >= 0)
-        return false;
-    const std::string prefix = name + "/";
-    for (const Object &o : model.objects())
-        if (o.name.compare(0, prefix.size(), prefix) == 0)
-            return false;
-    return true;
+    return model.find(name) < 0 && !model.hasInnerObjects(name);
 }
 
 } // namespace

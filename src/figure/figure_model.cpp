@@ -60,7 +60,7 @@ FigureModel::FigureModel()
 int FigureModel::find(std::string_view name) const
 {
     if (const auto it = names_.find(std::string(name)); it != names_.end())
-        return it->second;
+        return placeOfSlot_[static_cast<std::size_t>(it->second)];
     if (name.size() >= 4 && name.front() == '[' && name.back() == ']') {
         const std::string_view inner = name.substr(1, name.size() - 2);
         for (std::size_t k = 1; k < inner.size(); ++k) {
@@ -70,10 +70,47 @@ int FigureModel::find(std::string_view name) const
             std::string reversed = "[";
             reversed.append(y).append(x).append("]");
             if (const auto it = names_.find(reversed); it != names_.end())
-                return it->second;
+                return placeOfSlot_[static_cast<std::size_t>(it->second)];
         }
     }
     return -1;
+}
+
+bool FigureModel::hasInnerObjects(std::string_view prefix) const
+{
+    return innerPrefixes_.count(std::string(prefix)) > 0;
+}
+
+void FigureModel::addName(const std::string &name, int index)
+{
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(placeOfSlot_.size());
+        placeOfSlot_.push_back(-1);
+    }
+    placeOfSlot_[static_cast<std::size_t>(slot)] = index;
+    if (slotOf_.size() <= static_cast<std::size_t>(index))
+        slotOf_.resize(static_cast<std::size_t>(index) + 1, -1);
+    slotOf_[static_cast<std::size_t>(index)] = slot;
+    names_[name] = slot;
+    if (const std::size_t slash = name.find('/'); slash != std::string::npos)
+        ++innerPrefixes_[name.substr(0, slash)];
+}
+
+void FigureModel::dropName(const std::string &name, int index)
+{
+    const int slot = slotOf_[static_cast<std::size_t>(index)];
+    names_.erase(name);
+    placeOfSlot_[static_cast<std::size_t>(slot)] = -1;
+    freeSlots_.push_back(slot);
+    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
+        const auto it = innerPrefixes_.find(name.substr(0, slash));
+        if (it != innerPrefixes_.end() && --it->second == 0)
+            innerPrefixes_.erase(it);
+    }
 }
 
 std::vector<int> FigureModel::dependents(int index) const
@@ -107,7 +144,7 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
         object.serial = nextSerial();
         objects_.push_back(std::move(object));
         const int index = static_cast<int>(objects_.size()) - 1;
-        names_[objects_.back().name] = index;
+        addName(objects_.back().name, index);
         if (evaluate)
             evaluateFrom(objects_, static_cast<std::size_t>(index));
         return index;
@@ -116,6 +153,22 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
     if (old.origin == Origin::Component) {
         error = quoted(old.name) + " is the component's own object and cannot be redefined";
         return -1;
+    }
+    // The same definition sent again ("Segment [BC]" twice, a use sent again) keeps the value, the
+    // appearance and the free parameters: nothing built on it changes, nothing moves.
+    if (old.kind == object.kind && old.definition.construction == object.definition.construction &&
+        old.definition.parents == object.definition.parents && old.definition.constants == object.definition.constants &&
+        old.definition.forms == object.definition.forms) {
+        object.appearance = old.appearance;
+        object.parameters = old.parameters;
+        object.keyStep = old.keyStep;
+        object.value = std::move(old.value);
+        object.name = old.name;
+        object.serial = old.serial;
+        object.locked = old.locked;
+        object.forbidden = old.forbidden;
+        old = std::move(object);
+        return existing;
     }
     const std::vector<int> moving = dependents(existing);
     std::vector<char> isMoving(objects_.size(), 0);
@@ -196,9 +249,10 @@ void FigureModel::evaluateRange(std::size_t from, std::size_t to)
 void FigureModel::truncate(std::size_t size)
 {
     while (objects_.size() > size) {
-        names_.erase(objects_.back().name);
+        dropName(objects_.back().name, static_cast<int>(objects_.size()) - 1);
         objects_.pop_back();
     }
+    slotOf_.resize(objects_.size());
 }
 
 int FigureModel::removeWithDependents(int index)
@@ -223,9 +277,9 @@ bool FigureModel::rename(int index, std::string name)
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size() || name.empty() || find(name) >= 0)
         return false;
     Object &o = objects_[static_cast<std::size_t>(index)];
-    names_.erase(o.name);
+    dropName(o.name, index);
     o.name = std::move(name);
-    names_[o.name] = index;
+    addName(o.name, index);
     return true;
 }
 
@@ -252,26 +306,46 @@ void FigureModel::reorderRange(std::size_t begin, const std::vector<int> &newOrd
     std::vector<int> newIndex(newOrder.size(), -1);
     for (std::size_t k = 0; k < newOrder.size(); ++k)
         newIndex[static_cast<std::size_t>(newOrder[k]) - begin] = static_cast<int>(begin + k);
-    std::vector<Object> moved;
-    moved.reserve(newOrder.size());
-    for (int old : newOrder)
-        moved.push_back(std::move(objects_[static_cast<std::size_t>(old)]));
-    for (std::size_t k = 0; k < moved.size(); ++k)
-        objects_[begin + k] = std::move(moved[k]);
+    // Each object is moved once, following the permutation's cycles.
+    std::vector<char> done(newOrder.size(), 0);
+    for (std::size_t k = begin; k < end; ++k) {
+        if (done[k - begin] || static_cast<std::size_t>(newOrder[k - begin]) == k) {
+            done[k - begin] = 1;
+            continue;
+        }
+        Object first = std::move(objects_[k]);
+        const int firstSlot = slotOf_[k];
+        std::size_t j = k;
+        for (;;) {
+            done[j - begin] = 1;
+            const std::size_t from = static_cast<std::size_t>(newOrder[j - begin]);
+            if (from == k)
+                break;
+            objects_[j] = std::move(objects_[from]);
+            slotOf_[j] = slotOf_[from];
+            j = from;
+        }
+        objects_[j] = std::move(first);
+        slotOf_[j] = firstSlot;
+    }
     // Parents inside the range get their new places, in the range and after it.
     for (std::size_t i = begin; i < objects_.size(); ++i)
         for (int &p : objects_[i].definition.parents)
             if (static_cast<std::size_t>(p) >= begin && static_cast<std::size_t>(p) < end)
                 p = newIndex[static_cast<std::size_t>(p) - begin];
     for (std::size_t i = begin; i < end; ++i)
-        names_[objects_[i].name] = static_cast<int>(i);
+        placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
 }
 
 void FigureModel::rebuildNames()
 {
     names_.clear();
+    innerPrefixes_.clear();
+    slotOf_.clear();
+    placeOfSlot_.clear();
+    freeSlots_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i)
-        names_[objects_[i].name] = static_cast<int>(i);
+        addName(objects_[i].name, static_cast<int>(i));
 }
 
 } // namespace pytha::figure

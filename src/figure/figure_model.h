@@ -24,13 +24,18 @@ public:
     // Index of the object of that name, or -1. A segment "[XY]" is also found as "[YX]".
     int find(std::string_view name) const;
 
+    // Whether an object is named "<prefix>/...": an inner object of the use named `prefix`.
+    bool hasInnerObjects(std::string_view prefix) const;
+
     // Puts `object` into the figure. A new name is appended; an existing one is replaced in place (one
     // object), and moved with everything built on it after its new parents when it must; the same
     // definition again keeps the object's appearance and free parameters. Returns the
     // index, or -1 with `error` set (a component's own object, or a definition that would be a cycle).
     // Recomputes what changed, unless `evaluate` is false (the caller evaluates once at the end).
-    // Work: linear in the objects after the redefined one, in small steps (indices); names and
-    // objects change only from the redefined object to its last new parent.
+    // Work: the same definition again changes nothing else and costs no more than a look-up;
+    // otherwise linear in the objects after the redefined one, in small steps (indices); objects
+    // change places only from the redefined object to its last new parent, and no name is looked
+    // up again.
     int place(Object object, std::string &error, bool evaluate = true);
 
     // Removes the objects from `size` on (to undo what was just appended).
@@ -55,9 +60,18 @@ private:
     // Recomputes objects[from] and the objects of [from, to) built on it.
     void evaluateRange(std::size_t from, std::size_t to);
     void rebuildNames();
+    void addName(const std::string &name, int index);
+    void dropName(const std::string &name, int index);
 
+    // Names lead to slots, and slots to places: moving objects updates their slots' places, and
+    // no name is hashed again. slotOf_ runs along objects_; placeOfSlot_[slot] is -1 for a free slot.
     std::vector<Object> objects_;
-    std::unordered_map<std::string, int> names_;
+    std::unordered_map<std::string, int> names_; // name -> slot
+    std::vector<int> slotOf_;
+    std::vector<int> placeOfSlot_;
+    std::vector<int> freeSlots_;
+    // How many objects are named "<prefix>/...", by prefix (inner objects of uses).
+    std::unordered_map<std::string, int> innerPrefixes_;
     long serial_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "course_style.h"
 #include "form_registry.h"
 #include "platform.h"
+#include "qt_translations.h"
 #include "screen_reader.h"
 #include "sommaire.h"
 
@@ -18,6 +19,7 @@ void setUpApplication(QApplication &app)
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
+    installQtTranslations(app);
     installCourseStyle();
     // Every menu bar of the course lies in its window. Without this, each one asks the desktop,
     // over the session bus and waiting for the answer, whether it could show it elsewhere.

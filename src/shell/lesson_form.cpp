@@ -7,11 +7,15 @@
 #include "rich_text_pane.h"
 #include "screen_scale.h"
 #include "platform.h"
+#include "text_box.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 LessonForm::LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
                        QWidget *parent)
@@ -86,6 +90,51 @@ void LessonForm::load()
 {
     layOutFrame();
     onLoad();
+    (void)takeShownNews(); // what a window shows at its opening is no news
+}
+
+QString LessonForm::takeShownNews()
+{
+    const QList<QWidget *> controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto isNew = [this](const QWidget *w) { return !w->isHidden() && !m_shownBefore.count(w); };
+    QList<const TextBox *> boxes;
+    for (const QWidget *w : controls)
+        if (auto *box = qobject_cast<const TextBox *>(w); box && isNew(box))
+            boxes << box;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox *a, const TextBox *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList words;
+    for (const TextBox *box : boxes) {
+        const QString text = box->text().simplified();
+        if (!box->isFixed() && (text.isEmpty() || box->text() == kBlank))
+            words << QStringLiteral("…");
+        else if (!text.isEmpty())
+            words << text;
+    }
+    QString said = words.join(QLatin1Char(' ')).replace(QStringLiteral(" ²"), QStringLiteral("²"));
+    QList<const QPushButton *> buttons;
+    for (const QWidget *w : controls)
+        if (auto *b = qobject_cast<const QPushButton *>(w); b && isNew(b) && !b->text().simplified().isEmpty())
+            buttons << b;
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget *a, const QWidget *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList captions;
+    for (const QPushButton *b : buttons)
+        captions << b->text().simplified();
+    if (!captions.isEmpty()) {
+        if (!said.isEmpty() && !said.endsWith(QLatin1Char('.')))
+            said += QLatin1Char('.');
+        said += (said.isEmpty() ? QString() : QStringLiteral(" ")) +
+                (captions.size() == 1 ? QStringLiteral("Nouveau bouton : ") : QStringLiteral("Nouveaux boutons : ")) +
+                captions.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    m_shownBefore.clear();
+    for (const QWidget *w : controls)
+        if (!w->isHidden())
+            m_shownBefore.insert(w);
+    return said;
 }
 
 void LessonForm::suite(const QString &target)

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QPoint>
 
+#include <set>
+
 class RichTextPane;
 
 class LessonForm : public CourseForm {
@@ -77,6 +79,10 @@ protected:
     virtual void onUnload() {}
 
     void activate() override { onActivate(); }
+    // What the window showed since it was loaded or since the last call, as a screen reader hears
+    // it with the message that ends a step: the new lines read in order (a blank as "…"), then
+    // the new buttons ("Nouveaux boutons : SUITE, REFAIRE."); "" when nothing came.
+    QString takeShownNews();
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -92,4 +98,5 @@ private:
     QPoint m_restoredPos;
     bool m_snapPending = false;
     bool m_snapIssued = false;
+    std::set<const QWidget *> m_shownBefore; // what showed at the last step's end
 };

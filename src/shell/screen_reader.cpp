@@ -4,6 +4,7 @@
 #include "text_box.h"
 
 #include "course_form.h"
+#include "text/spoken_numbers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,12 +19,14 @@
 
 namespace screen_reader {
 
+QString spoken(const QString &written) { return QString::fromStdString(text::spokenNumbers(written.toStdString())); }
+
 void describe(QWidget *control, const QString &name, const QString &description)
 {
     if (!name.isEmpty())
-        control->setAccessibleName(name);
+        control->setAccessibleName(spoken(name));
     if (!description.isEmpty())
-        control->setAccessibleDescription(description);
+        control->setAccessibleDescription(spoken(description));
 }
 
 void describeFigure(QWidget *figure, const QString &name)
@@ -76,7 +79,7 @@ void nameBlanksByTheirLine(QWidget *window)
                 if (!text.isEmpty())
                     words << text;
                 if (isEditableLabel(box) && box->accessibleName().isEmpty())
-                    box->setAccessibleName(QStringLiteral("%1, texte modifiable").arg(text));
+                    box->setAccessibleName(spoken(QStringLiteral("%1, texte modifiable").arg(text)));
             } else {
                 words << QStringLiteral("…");
                 blanks << box;
@@ -88,9 +91,8 @@ void nameBlanksByTheirLine(QWidget *window)
         for (qsizetype i = 0; i < blanks.size(); ++i) {
             if (!blanks[i]->accessibleName().isEmpty())
                 continue;
-            blanks[i]->setAccessibleName(blanks.size() == 1
-                                             ? line
-                                             : QStringLiteral("%1, case %2 sur %3").arg(line).arg(i + 1).arg(blanks.size()));
+            blanks[i]->setAccessibleName(spoken(
+                blanks.size() == 1 ? line : QStringLiteral("%1, case %2 sur %3").arg(line).arg(i + 1).arg(blanks.size())));
             blanks[i]->setAccessibleDescription(QStringLiteral("Case à compléter"));
         }
     }
@@ -130,7 +132,7 @@ void setStatement(QWidget *window, TextBox *statement, const QString &name)
     statement->setAccessibleName(name);
     statement->setReadable(true);
     statement->setProperty(kStatementProperty, true);
-    const auto tell = [window, statement] { window->setAccessibleDescription(statement->text().simplified()); };
+    const auto tell = [window, statement] { window->setAccessibleDescription(spoken(statement->text().simplified())); };
     tell();
     QObject::connect(statement, &QPlainTextEdit::textChanged, window, tell);
 }
@@ -149,7 +151,7 @@ std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString 
             if (text.isEmpty())
                 continue;
             const QString name = box->accessibleName();
-            said << (name.isEmpty() || name == text ? text : name + between + text);
+            said << (name.isEmpty() || text.startsWith(name) ? text : name + between + text);
         }
         return said.join(QStringLiteral(" ; "));
     };
@@ -164,11 +166,14 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description) {
+            // the message, then what the step produced when the caller said so
+            if (!widget()->accessibleDescription().isEmpty())
+                return spoken(widget()->accessibleDescription());
             QStringList said;
             for (const QLabel *label : widget()->findChildren<QLabel *>())
                 if (!label->text().trimmed().isEmpty())
                     said << label->text().simplified();
-            return said.join(QLatin1Char(' '));
+            return spoken(said.join(QLatin1Char(' ')));
         }
         return QAccessibleWidget::text(t);
     }

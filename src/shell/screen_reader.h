@@ -15,8 +15,13 @@ class TextBox;
 
 namespace screen_reader {
 
+// What a screen reader is told of a text: its numbers as a French voice reads them ("0,85",
+// "3,5"); what the window shows stays as it is.
+QString spoken(const QString &written);
+
 // The name a screen reader announces (left to the caption or text when empty) and the
 // description it reads after it.
+
 void describe(QWidget *control, const QString &name, const QString &description);
 
 // What a screen reader says of a figure component: its name and how the pupil works it from
@@ -48,8 +53,9 @@ void installWindowRoles();
 void describeButtonsByCaption(QWidget *window);
 
 // What a figure tells a screen reader after a finished move (FigureControl::setMoveReport): the
-// boxes that show, each by its name, `between`, and its text ("BC = 5.1 ; BA = 4"). The live
-// lengths of a lesson, heard once per move and not at each of its steps.
+// boxes that show, each by its name, `between`, and its text ("BC = 5.1 ; BA = 4"); a box whose
+// text already starts with its name says its text alone ("BC = 3.5", not "BC = BC = 3.5"). The
+// live lengths of a lesson, heard once per move and not at each of its steps.
 std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between);
 
 // Puts the window's controls that Tab reaches in reading order: the statement first (see

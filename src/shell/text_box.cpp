@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_box.h"
 
+#include "screen_reader.h"
+
 #include "lesson_form.h"
 #include "screen_scale.h"
 
@@ -70,7 +72,9 @@ public:
         if (t == QAccessible::Name) {
             const QString shown = box()->text().simplified();
             const QString name = box()->accessibleName();
-            return name.isEmpty() ? shown : shown.isEmpty() ? name : QStringLiteral("%1 : %2").arg(name, shown);
+            return screen_reader::spoken(name.isEmpty()      ? shown
+                                         : shown.isEmpty() ? name
+                                                           : QStringLiteral("%1 : %2").arg(name, shown));
         }
         if (t == QAccessible::Value)
             return box()->text().simplified();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -49,17 +50,33 @@ std::vector<int> hull2d(std::vector<P2> pts, double eps)
 
 } // namespace
 
-Hull convexHull(const std::vector<Vec3> &points)
+Hull convexHull(const std::vector<Vec3> &input)
 {
     Hull hull;
-    const int n = int(points.size());
+    const int n = int(input.size());
     if (n < 4)
         return hull;
-    double scale = 0;
-    for (const Vec3 &p : points)
-        scale = std::max({scale, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
-    const double eps = 1e-9 * std::max(scale, 1.0);
-
+    // The work is done about the centre of the points' box, so that what is measured is the solid's
+    // own size, wherever it stands: a box of 1 at (1e5, 1e5, 1e5) is as solid as one at the origin.
+    Vec3 lo = input[0], hi = input[0];
+    double far = 0; // the largest coordinate: where a double's step is the coarsest
+    for (const Vec3 &p : input) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        far = std::max({far, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    }
+    const Vec3 centre = (lo + hi) * 0.5;
+    std::vector<Vec3> points;
+    points.reserve(input.size());
+    for (const Vec3 &p : input)
+        points.push_back(p - centre);
+    const double size = norm(hi - lo);
+    if (!(size > 0) || !std::isfinite(size))
+        return hull;
+    // A point is on a plane when it is nearer than a billionth of the solid's size, or than what the
+    // coordinates' own rounding allows (64 steps of a double at the farthest coordinate): a solid
+    // thinner than that is flat.
+    const double eps = std::max(1e-9 * size, 64 * std::numeric_limits<double>::epsilon() * far);
     // A triple of points spans a face plane when every point lies on its inner side. Planes are
     // kept once, the points on each gathered into one polygon.
     std::vector<std::pair<Vec3, double>> planes;
@@ -69,7 +86,7 @@ Hull convexHull(const std::vector<Vec3> &points)
             for (int k = j + 1; k < n; ++k) {
                 Vec3 normal = cross(points[j] - points[i], points[k] - points[i]);
                 const double len = norm(normal);
-                if (len <= eps * std::max(scale, 1.0))
+                if (len <= eps * size) // the three points are (nearly) on one line
                     continue;
                 normal = normal / len;
                 double offset = dot(normal, points[i]);
@@ -117,10 +134,10 @@ Hull convexHull(const std::vector<Vec3> &points)
         std::vector<P2> flat;
         for (int q : members)
             flat.push_back({dot(points[q], u), dot(points[q], w), q});
-        std::vector<int> polygon = hull2d(std::move(flat), eps * std::max(scale, 1.0));
+        std::vector<int> polygon = hull2d(std::move(flat), eps * size);
         if (polygon.size() < 3)
             continue;
-        hull.faces.push_back({std::move(polygon), normal, planes[f].second});
+        hull.faces.push_back({std::move(polygon), normal, planes[f].second + dot(normal, centre)});
     }
 
     // Edges: each side of a face, matched with the same side of its neighbour (walked the other

@@ -173,18 +173,26 @@ void GE0Ctl::setViewName(const QString &name)
 // after the one before); no event is handled meanwhile, so the pupil's clicks and keys wait until
 // the turn is over and the next run-time line sees the finished view. A press has at most
 // kMaxPressSteps views; when a paint takes longer than the pause, the turn goes on at the view due
-// by then, so it never lasts much more than its views' pauses.
+// by then, so it never lasts more than its views' pauses and one paint.
 void GE0Ctl::turnTo(const std::vector<ViewAngles> &steps)
 {
     turning_ = true;
     const qint64 pause = isVisible() ? pauseSetting() : 0;
     QElapsedTimer clock;
     clock.start();
+    qint64 lastPaint = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (pause > 0)
+        if (pause > 0) {
             i = std::max(i, std::min(std::size_t(clock.elapsed() / pause), steps.size() - 1));
+            // A view whose paint would end after the last one is due is passed over: the turn never
+            // holds the window longer than its pauses and one paint.
+            if (clock.elapsed() + lastPaint > qint64(steps.size() - 1) * pause)
+                i = steps.size() - 1;
+        }
         figure_.setView(steps[i]);
+        const qint64 paintStart = clock.elapsed();
         repaint();
+        lastPaint = clock.elapsed() - paintStart;
         if (pause > 0) {
             const qint64 wait = qint64(i + 1) * pause - clock.elapsed();
             if (wait > 0)

@@ -5,6 +5,7 @@
 #include "ge0ctl.h"
 #include "space_painter.h"
 #include "space_scene.h"
+#include "text/spoken_numbers.h"
 #include "text/two_decimals.h"
 
 #include <QAccessible>
@@ -20,7 +21,11 @@ namespace space_accessibility {
 
 namespace {
 
-QString number(double value) { return QString::fromStdString(text::twoDecimals(value)).trimmed(); }
+// A coordinate as a French voice reads it ("0,5", "-1,25").
+QString number(double value)
+{
+    return QString::fromStdString(text::spokenNumbers(text::twoDecimals(value))).trimmed();
+}
 
 // The drawn, named points of the current view, in definition order.
 std::vector<ScenePoint> drawnPoints(const GE0Ctl &figure)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "space_figure.h"
 
+#include "space_limits.h"
+
 #include "figure/option_paths.h"
 
 #include <algorithm>
@@ -19,8 +21,14 @@ std::string_view skipBlanks(std::string_view s)
     return s;
 }
 
-// The hull's cost grows as the fourth power of the vertices: keep solids to a school size.
-constexpr size_t kMaxVertices = 100;
+Vec3 normalThrough(const Vec3 &a, const Vec3 &b, const Vec3 &c)
+{
+    const Vec3 n = cross(b - a, c - a);
+    const double scale = std::max(norm(b - a), norm(c - a));
+    if (norm(n) <= 1e-12 * std::max(scale * scale, 1e-300))
+        return {};
+    return normalized(n);
+}
 
 bool reservedName(std::string_view name)
 {
@@ -41,6 +49,7 @@ SpaceFigure::SpaceFigure()
         axis.kind = ObjectKind::Axis;
         axis.position = a.dir;
         axis.appearance.drawn = false; // drawn once a "Dessin de" line names it
+        names_[axis.name] = int(objects_.size());
         objects_.push_back(axis);
     }
     view_ = initialView_;
@@ -66,23 +75,55 @@ SpaceFigure SpaceFigure::fromText(std::string_view text, std::vector<SpaceDiagno
 
 int SpaceFigure::find(std::string_view name) const
 {
-    for (size_t i = 0; i < objects_.size(); ++i)
-        if (objects_[i].name == name)
-            return int(i);
+    const std::string key(name);
+    if (const auto it = names_.find(key); it != names_.end())
+        return it->second;
     // A segment also answers to its end points in the other order.
-    if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
-        const std::string_view inner = name.substr(1, name.size() - 2);
-        for (size_t i = 0; i < objects_.size(); ++i) {
-            const SpaceObject &o = objects_[i];
-            if (o.kind != ObjectKind::Segment)
-                continue;
-            const std::string reversed =
-                objects_[o.points[1]].name + objects_[o.points[0]].name;
-            if (reversed == inner)
-                return int(i);
-        }
-    }
+    if (const auto it = reversedSegments_.find(key); it != reversedSegments_.end())
+        return it->second;
     return -1;
+}
+
+bool SpaceFigure::withinLimits(std::size_t lines, std::size_t points, std::size_t solids, std::string *reason) const
+{
+    if (objects_.size() - 3 >= kMaxObjects) {
+        *reason = "a figure has at most " + std::to_string(kMaxObjects) + " objects";
+        return false;
+    }
+    if (solids_ + solids > kMaxSolids) {
+        *reason = "a figure has at most " + std::to_string(kMaxSolids) + " solids";
+        return false;
+    }
+    if ((lines_ + lines + points_ + points) * (solids_ + solids) > kMaxHiddenTests) {
+        *reason = "a figure has at most " + std::to_string(kMaxHiddenTests) +
+                  " pairs of a solid and a point, segment or edge that it may hide";
+        return false;
+    }
+    return true;
+}
+
+void SpaceFigure::append(SpaceObject o)
+{
+    const int index = int(objects_.size());
+    switch (o.kind) {
+    case ObjectKind::Point:
+        radius_ = std::max(radius_, norm(o.position));
+        ++points_;
+        break;
+    case ObjectKind::Segment:
+        ++lines_;
+        reversedSegments_["[" + objects_[o.points[1]].name + objects_[o.points[0]].name + "]"] = index;
+        break;
+    case ObjectKind::Polyhedron:
+        lines_ += o.hull.edges.size();
+        ++solids_;
+        break;
+    default:
+        break;
+    }
+    names_[o.name] = index;
+    lastDefined_ = o.name;
+    objects_.push_back(std::move(o));
 }
 
 const SpaceObject *SpaceFigure::object(std::string_view name) const
@@ -122,14 +163,9 @@ Vec3 SpaceFigure::planeNormal(int plane) const
     if (plane < 0 || plane >= int(objects_.size()) || objects_[plane].kind != ObjectKind::Plane)
         return {};
     const auto &p = objects_[plane].points;
-    const Vec3 a = objects_[p[0]].position, b = objects_[p[1]].position,
-               c = objects_[p[2]].position;
-    const Vec3 n = cross(b - a, c - a);
-    const double scale = std::max(norm(b - a), norm(c - a));
-    if (norm(n) <= 1e-12 * std::max(scale * scale, 1e-300))
-        return {};
-    return normalized(n);
+    return normalThrough(objects_[p[0]].position, objects_[p[1]].position, objects_[p[2]].position);
 }
+
 
 int SpaceFigure::commandTurn(int command, const ViewAngles &from, ViewAngles *to) const
 {
@@ -193,15 +229,6 @@ std::vector<ViewAngles> SpaceFigure::pressSteps(int key, int times) const
             view = to;
         }
     return steps;
-}
-
-double SpaceFigure::radius() const
-{
-    double r = 0;
-    for (const SpaceObject &o : objects_)
-        if (o.kind == ObjectKind::Point)
-            r = std::max(r, norm(o.position));
-    return r;
 }
 
 bool SpaceFigure::applyDrawing(const Statement &st, std::string *reason)
@@ -292,8 +319,9 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
         o.kind = ObjectKind::Point;
         o.line = st.line;
         o.position = {st.numbers[0], st.numbers[1], st.numbers[2]};
-        objects_.push_back(std::move(o));
-        lastDefined_ = st.name;
+        if (!withinLimits(0, 1, 0, reason))
+            return false;
+        append(std::move(o));
         return true;
     }
     case StatementKind::Segment: {
@@ -316,8 +344,9 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
         o.kind = ObjectKind::Segment;
         o.line = st.line;
         o.points = ends;
-        objects_.push_back(std::move(o));
-        lastDefined_ = name;
+        if (!withinLimits(1, 0, 0, reason))
+            return false;
+        append(std::move(o));
         return true;
     }
     case StatementKind::Plane: {
@@ -333,13 +362,13 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
         o.kind = ObjectKind::Plane;
         o.line = st.line;
         o.points = pts;
-        objects_.push_back(std::move(o));
-        if (norm(planeNormal(int(objects_.size()) - 1)) == 0) {
-            objects_.pop_back();
+        if (norm(normalThrough(objects_[pts[0]].position, objects_[pts[1]].position, objects_[pts[2]].position)) == 0) {
             *reason = "the three points of the plane are on one line";
             return false;
         }
-        lastDefined_ = st.name;
+        if (!withinLimits(0, 0, 0, reason))
+            return false;
+        append(std::move(o));
         return true;
     }
     case StatementKind::Polyhedron: {
@@ -354,6 +383,8 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
             *reason = "a solid has at most " + std::to_string(kMaxVertices) + " vertices";
             return false;
         }
+        if (!withinLimits(0, 0, 1, reason))
+            return false;
         SpaceObject o;
         o.name = st.name;
         o.kind = ObjectKind::Polyhedron;
@@ -366,8 +397,9 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
             *reason = "the vertices do not span a solid (fewer than four, or all in one plane)";
             return false;
         }
-        objects_.push_back(std::move(o));
-        lastDefined_ = st.name;
+        if (!withinLimits(o.hull.edges.size(), 0, 1, reason))
+            return false;
+        append(std::move(o));
         return true;
     }
     case StatementKind::FaceView:
@@ -391,8 +423,9 @@ bool SpaceFigure::addStatement(const Statement &st, std::string *reason)
             o.storedView = true;
             o.stored = initialView_; // until its "Paramètres pour" line gives the angles
         }
-        objects_.push_back(std::move(o));
-        lastDefined_ = st.name;
+        if (!withinLimits(0, 0, 0, reason))
+            return false;
+        append(std::move(o));
         return true;
     }
     }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pytha::space {
@@ -58,7 +59,7 @@ public:
 
     const std::vector<SpaceObject> &objects() const { return objects_; }
     // Index of the named object, -1 when there is none. A segment answers to both orders of its
-    // end points ("[AB]" and "[BA]"); the axes answer to "ox", "oy", "oz".
+    // end points ("[AB]" and "[BA]"); the axes answer to "ox", "oy", "oz". One look-up in a table.
     int find(std::string_view name) const;
     const SpaceObject *object(std::string_view name) const;
 
@@ -94,8 +95,8 @@ public:
     // rejected changes nothing.
     LineOutcome execute(std::string_view line);
 
-    // Extent of the figure: the largest distance of a point from the origin.
-    double radius() const;
+    // Extent of the figure: the largest distance of a point from the origin (kept as points come).
+    double radius() const { return radius_; }
 
 private:
     // Where a command turns the view to from `from`, and in how many steps (0: it does nothing).
@@ -104,6 +105,10 @@ private:
     bool applyDrawing(const Statement &st, std::string *reason);
     std::vector<int> splitPoints(const std::string &refs, int count) const;
     LineOutcome executeAppearance(std::string_view line);
+    // Whether one more object, with `lines` more drawn lines, `points` more points and `solids` more
+    // solids, stays within the limits (space_limits.h); if not, why.
+    bool withinLimits(std::size_t lines, std::size_t points, std::size_t solids, std::string *reason) const;
+    void append(SpaceObject object);
 
     std::vector<SpaceObject> objects_;
     double unitFraction_ = 0.15;
@@ -113,6 +118,13 @@ private:
     bool degreesByDefault_ = false;
     std::vector<std::string> forbidden_;
     std::string lastDefined_; // the object the next attribute line qualifies
+
+    std::unordered_map<std::string, int> names_;            // name -> index
+    std::unordered_map<std::string, int> reversedSegments_; // "[BA]" -> index of the segment [AB]
+    double radius_ = 0;
+    std::size_t lines_ = 3; // edges, segments and the three axes
+    std::size_t points_ = 0;
+    std::size_t solids_ = 0;
 };
 
 } // namespace pytha::space

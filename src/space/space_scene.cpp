@@ -13,10 +13,10 @@ struct TS {
 };
 
 // Keeps the part of a convex polygon of the (t, s) plane where a + b t + c s <= 0.
-void clip(std::vector<TS> &poly, double a, double b, double c)
+// `out` is scratch room, kept between calls so that no clip allocates.
+void clip(std::vector<TS> &poly, std::vector<TS> &out, double a, double b, double c)
 {
-    std::vector<TS> out;
-    out.reserve(poly.size() + 2);
+    out.clear();
     const size_t n = poly.size();
     for (size_t i = 0; i < n; ++i) {
         const TS &p = poly[i];
@@ -58,21 +58,76 @@ void mergeInto(std::vector<std::pair<double, double>> &parts)
     parts.swap(merged);
 }
 
-} // namespace
+// The opaque, drawn solids of a figure, each with the box of its corners on the screen when a
+// projection is given: a solid hides nothing outside its box, so most of them are passed over.
+struct Solid {
+    const SpaceObject *object = nullptr;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0; // screen box (pixels)
+};
 
-std::vector<std::pair<double, double>> hiddenParts(const SpaceFigure &figure, const Vec3 &p,
-                                                   const Vec3 &q, const Vec3 &viewer)
+struct Solids {
+    std::vector<Solid> list;
+    double eps = 0;   // insideMargin
+    double scale = 1; // figureScale
+    bool boxed = false;
+};
+
+Solids opaqueSolids(const SpaceFigure &figure, const Projection *projection)
 {
-    std::vector<std::pair<double, double>> parts;
-    const double eps = insideMargin(figure);
-    const double far = 4 * figureScale(figure) + 4 * std::max(norm(p), norm(q));
-    const Vec3 d = q - p;
+    Solids solids;
+    solids.eps = insideMargin(figure);
+    solids.scale = figureScale(figure);
+    solids.boxed = projection != nullptr;
     for (const SpaceObject &o : figure.objects()) {
         if (o.kind != ObjectKind::Polyhedron || !o.appearance.opaque || !o.appearance.drawn)
             continue;
-        std::vector<TS> poly = {{0, 0}, {1, 0}, {1, far}, {0, far}};
+        Solid s;
+        s.object = &o;
+        if (projection) {
+            s.x0 = s.y0 = HUGE_VAL;
+            s.x1 = s.y1 = -HUGE_VAL;
+            for (const Vec3 &c : o.corners) {
+                const Vec3 p = projection->toScreen(c);
+                s.x0 = std::min(s.x0, p.x);
+                s.x1 = std::max(s.x1, p.x);
+                s.y0 = std::min(s.y0, p.y);
+                s.y1 = std::max(s.y1, p.y);
+            }
+            // Rounding of the projection, and a margin of one pixel.
+            const double margin = 1 + 1e-9 * (std::abs(s.x0) + std::abs(s.x1) + std::abs(s.y0) + std::abs(s.y1));
+            s.x0 -= margin;
+            s.y0 -= margin;
+            s.x1 += margin;
+            s.y1 += margin;
+        }
+        solids.list.push_back(s);
+    }
+    return solids;
+}
+
+// Whether the solid's screen box misses the screen box of the points a and b (pixels).
+bool missesBox(const Solids &solids, const Solid &s, const Vec3 &a, const Vec3 &b)
+{
+    return solids.boxed && (std::max(a.x, b.x) < s.x0 || std::min(a.x, b.x) > s.x1 ||
+                            std::max(a.y, b.y) < s.y0 || std::min(a.y, b.y) > s.y1);
+}
+
+std::vector<std::pair<double, double>> hiddenPartsAmong(const Solids &solids, const Vec3 &p, const Vec3 &q,
+                                                        const Vec3 &pScreen, const Vec3 &qScreen,
+                                                        const Vec3 &viewer)
+{
+    std::vector<std::pair<double, double>> parts;
+    const double eps = solids.eps;
+    const double far = 4 * solids.scale + 4 * std::max(norm(p), norm(q));
+    const Vec3 d = q - p;
+    std::vector<TS> poly, scratch;
+    for (const Solid &solid : solids.list) {
+        if (missesBox(solids, solid, pScreen, qScreen))
+            continue;
+        const SpaceObject &o = *solid.object;
+        poly.assign({{0, 0}, {1, 0}, {1, far}, {0, far}});
         for (const HullFace &f : o.hull.faces) {
-            clip(poly, dot(f.normal, p) - f.offset + eps, dot(f.normal, d), dot(f.normal, viewer));
+            clip(poly, scratch, dot(f.normal, p) - f.offset + eps, dot(f.normal, d), dot(f.normal, viewer));
             if (poly.size() < 3)
                 break;
         }
@@ -92,13 +147,14 @@ std::vector<std::pair<double, double>> hiddenParts(const SpaceFigure &figure, co
     return parts;
 }
 
-bool isHidden(const SpaceFigure &figure, const Vec3 &p, const Vec3 &viewer)
+bool isHiddenAmong(const Solids &solids, const Vec3 &p, const Vec3 &pScreen, const Vec3 &viewer)
 {
-    const double eps = insideMargin(figure);
-    for (const SpaceObject &o : figure.objects()) {
-        if (o.kind != ObjectKind::Polyhedron || !o.appearance.opaque || !o.appearance.drawn)
+    const double eps = solids.eps;
+    for (const Solid &solid : solids.list) {
+        if (missesBox(solids, solid, pScreen, pScreen))
             continue;
-        double s0 = 0, s1 = 4 * figureScale(figure) + 4 * norm(p);
+        const SpaceObject &o = *solid.object;
+        double s0 = 0, s1 = 4 * solids.scale + 4 * norm(p);
         for (const HullFace &f : o.hull.faces) {
             // a + c s <= 0
             const double a = dot(f.normal, p) - f.offset + eps;
@@ -118,6 +174,19 @@ bool isHidden(const SpaceFigure &figure, const Vec3 &p, const Vec3 &viewer)
     return false;
 }
 
+} // namespace
+
+std::vector<std::pair<double, double>> hiddenParts(const SpaceFigure &figure, const Vec3 &p,
+                                                   const Vec3 &q, const Vec3 &viewer)
+{
+    return hiddenPartsAmong(opaqueSolids(figure, nullptr), p, q, {}, {}, viewer);
+}
+
+bool isHidden(const SpaceFigure &figure, const Vec3 &p, const Vec3 &viewer)
+{
+    return isHiddenAmong(opaqueSolids(figure, nullptr), p, {}, viewer);
+}
+
 double axisHalfLength(const SpaceFigure &figure, const Vec3 &axis)
 {
     double extent = 0;
@@ -132,6 +201,7 @@ Scene buildScene(const SpaceFigure &figure, const Projection &projection)
     Scene scene;
     const Vec3 viewer = projection.viewer();
     const auto &objects = figure.objects();
+    const Solids solids = opaqueSolids(figure, &projection);
 
     auto makeLine = [&](SceneLine::Role role, int object, const Vec3 &p, const Vec3 &q) {
         SceneLine line;
@@ -140,7 +210,7 @@ Scene buildScene(const SpaceFigure &figure, const Projection &projection)
         line.a = projection.toScreen(p);
         line.b = projection.toScreen(q);
         double at = 0;
-        for (const auto &h : hiddenParts(figure, p, q, viewer)) {
+        for (const auto &h : hiddenPartsAmong(solids, p, q, line.a, line.b, viewer)) {
             if (h.first > at)
                 line.pieces.push_back({at, h.first, false});
             line.pieces.push_back({h.first, h.second, true});
@@ -221,7 +291,7 @@ Scene buildScene(const SpaceFigure &figure, const Projection &projection)
         ScenePoint sp;
         sp.object = int(i);
         sp.screen = projection.toScreen(o.position);
-        sp.hidden = isHidden(figure, o.position, viewer);
+        sp.hidden = isHiddenAmong(solids, o.position, sp.screen, viewer);
         const Vec3 c = projection.toScreen(hasCentre[i] ? centreOf[i] : all);
         const double dx = sp.screen.x - c.x, dy = sp.screen.y - c.y;
         const double len = std::hypot(dx, dy);

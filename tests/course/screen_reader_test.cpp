@@ -17,6 +17,11 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#ifdef PYTHA_HAVE_PUPIL
+#include "pupil_exercises.h"
+#include "pupil_others.h"
+#endif
+#include "screen_reader.h"
 #include "text_box.h"
 
 #include <QAccessible>
@@ -108,6 +113,10 @@ private slots:
     void blankShowsItsSelectionOnlyWhileFocused();
     void namesThatWereMissing();
     void menuKeyOpensTheFigureMenu();
+#ifdef PYTHA_HAVE_PUPIL
+    void resultIsHeardWithTheMessage_data();
+    void resultIsHeardWithTheMessage();
+#endif
 };
 
 void ScreenReaderTest::initTestCase()
@@ -188,7 +197,7 @@ void ScreenReaderTest::ex34AnsweredFromTheKeyboard()
     auto *cell = control<TextBox>(window, "Text3(3)");
     QAccessibleInterface *face = faceOf(cell);
     QCOMPARE(face->role(), QAccessible::Button);
-    QCOMPARE(face->text(QAccessible::Name), QString("a² : 54.76"));
+    QCOMPARE(face->text(QAccessible::Name), QString("a² : 54,76")); // told with a decimal comma
     QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // the focus shows on the cell
     cell->setFocus(Qt::TabFocusReason);
@@ -241,7 +250,8 @@ void ScreenReaderTest::statementIsHeardAndReached()
     QCOMPARE(face->role(), QAccessible::Window);
     QVERIFY(!face->text(QAccessible::Name).isEmpty());
     QVERIFY(!box->text().trimmed().isEmpty());
-    QCOMPARE(face->text(QAccessible::Description), box->text().simplified());
+    // told with its numbers as a French voice reads them; the box's own text stays as written
+    QCOMPARE(face->text(QAccessible::Description), screen_reader::spoken(box->text().simplified()));
     QVERIFY(box->isReadOnly());
     QVERIFY(box->focusPolicy() & Qt::TabFocus);
     QVERIFY(!faceOf(box)->text(QAccessible::Name).isEmpty());
@@ -356,6 +366,52 @@ void ScreenReaderTest::menuKeyOpensTheFigureMenu()
         letClosedWindowsGo();
     }
 }
+
+#ifdef PYTHA_HAVE_PUPIL
+void ScreenReaderTest::resultIsHeardWithTheMessage_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("news"); // heard with the last "Très bien"
+    QTest::newRow("ex21") << "ex21"
+                          << "Donc BC² = BA² + AC² et, d'après la réciproque du théorème de Pythagore, le triangle ABC "
+                             "est rectangle en A. Nouveaux boutons : %1.";
+    QTest::newRow("ex31") << "ex31"
+                          << "Donc AC² = AB² + BC² et, d'après la réciproque du théorème de Pythagore, le triangle ABC "
+                             "est rectangle en B. Nouveaux boutons : %1.";
+    QTest::newRow("ex32") << "ex32"
+                          << "Donc KM² <> KL² + LM² et, d'après le théorème de Pythagore, le triangle KLM n' est pas "
+                             "rectangle. Nouveaux boutons : %1.";
+}
+
+// The step that ends with "Très bien" shows its conclusion and new buttons: a screen reader hears
+// them with the message, without a key press (the box's accessible description); the box shows
+// the message alone.
+void ScreenReaderTest::resultIsHeardWithTheMessage()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, news);
+    QStringList told;
+    FigureControl::setMessageHook([&](FigureControl *figure, const QString &, const QString &, const QString &text) {
+        told << text.trimmed() + QStringLiteral(" | ") + figure->messageNews();
+    });
+    CourseForm *window = openWindow(form);
+    QVERIFY(window);
+    window = form.startsWith("ex2") ? pupil::playConverseExercise(window) : pupil::playRightAngleExercise(window);
+    QVERIFY(window);
+    QVERIFY2(!told.isEmpty(), "no message");
+    // the new buttons in reading order
+    QStringList shown;
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->isVisible() && QStringList{"SUITE", "REFAIRE", "UN AUTRE"}.contains(b->text().simplified()))
+            buttons << b;
+    std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    for (QPushButton *b : buttons)
+        if (form != "ex21" || b->text() != "REFAIRE") // shown from the start in ex21
+            shown << b->text().simplified();
+    QCOMPARE(told.last(), QStringLiteral("Très bien | ") + news.arg(shown.join(", ")));
+}
+#endif
 
 QTEST_MAIN(ScreenReaderTest)
 #include "screen_reader_test.moc"

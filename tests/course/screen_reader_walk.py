@@ -247,7 +247,8 @@ def play_ex11():
     report(key("Tab"))
     choose_in_combo("c1")
     report(key("Return", wait=1.2))
-    if not any(kind == "focus" and name == "point C" and "Point C construit" in d for kind, name, _, d in heard):
+    # the news of a construction comes in one description change of the new, focused point
+    if not any(kind == "description" and name == "point C" and "Point C construit" in d for kind, name, _, d in heard):
         fail("la construction de C n'est pas annoncée")
 
     say("\n== ex11 : CONSTRUIRE ET TESTER")
@@ -281,7 +282,8 @@ def play_ex11():
 
 def deciding_cells(cells):
     """The two cells that decide: the square of the longest side and the sum of the other two."""
-    values = [float(c.name.split(" : ")[1]) for c in cells]  # "a² : 54.76": what a screen reader reads
+    # "a² : 54,76": what a screen reader reads, with a decimal comma
+    values = [float(c.name.split(" : ")[1].replace(",", ".")) for c in cells]
     longest = max(range(3), key=lambda i: values[i])
     square = 3 + longest
     total = {0: 7, 1: 8, 2: 6}[longest]  # b²+c², a²+c², a²+b²

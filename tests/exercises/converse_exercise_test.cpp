@@ -299,6 +299,12 @@ void ConverseExerciseTest::reasoningCheck_data()
         {"BC", "8.5", "72.25", "3.6", "7.7", "?"});
     row("ex21 emptied", "ex21", {"BC", "", "72.25", "3.6", "7.7", "72.25"}, wrong,
         {"BC", "?", "72.25", "3.6", "7.7", "72.25"});
+    // A square written where its length is asked for adds its hint under the message (the
+    // three-character blank keeps "53." of 53.29).
+    row("ex22 the square for the longest side", "ex22", {"SD", "53.", "53.29", "4.8", "5.5", "53.29"},
+        wrong + "\nIl reste à prendre la racine carrée.", {"SD", "?", "53.29", "4.8", "5.5", "53.29"});
+    row("ex22 the square for DR", "ex22", {"SD", "7.3", "53.29", "23.", "5.5", "53.29"},
+        wrong + "\nIl reste à prendre la racine carrée.", {"SD", "7.3", "53.29", "?", "5.5", "53.29"});
     row("ex22 right", "ex22", {"SD", "7.3", "53.29", "4.8", "5.5", "53.29"}, ok,
         {"SD", "7.3", "53.29", "4.8", "5.5", "53.29"});
     row("ex22 ex21's answers", "ex22", {"BC", "8.5", "72.25", "3.6", "7.7", "72.25"}, wrong,

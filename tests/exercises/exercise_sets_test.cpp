@@ -120,6 +120,8 @@ private slots:
     void converseNumbersAreATeachersNumbers_data();
     void converseNumbersAreATeachersNumbers();
     void nextSetGoesRound();
+    void everyTriangleBelongsToOneWindow();
+    void ex21CirclesAreToldApart();
     void everySetPlayedToItsLastStage_data();
     void everySetPlayedToItsLastStage();
     void unAutreThenRefaire_data();
@@ -242,6 +244,54 @@ void ExerciseSetsTest::converseNumbersAreATeachersNumbers()
         // not a multiple of 3-4-5
         const long long small = std::min(a, b), large = std::max(a, b);
         QVERIFY2(small * 4 != large * 3, qPrintable(where));
+    }
+}
+
+// The three sides of every set of the six windows, to the millionth and in increasing order (the
+// hypotenuse ex13 asks for is its exact root): a triangle found in two windows is the same one
+// coming back.
+void ExerciseSetsTest::everyTriangleBelongsToOneWindow()
+{
+    QMap<QString, QSet<QString>> windowsOf;
+    QMap<QString, QStringList> setsOf;
+    auto note = [&](const QString &form, int set, double a, double b, double c) {
+        QList<long long> sides{std::llround(a * 1e6), std::llround(b * 1e6), std::llround(c * 1e6)};
+        std::sort(sides.begin(), sides.end());
+        const QString key = QString("%1 %2 %3").arg(sides[0]).arg(sides[1]).arg(sides[2]);
+        windowsOf[key].insert(form);
+        setsOf[key] << form + " set " + QString::number(set);
+    };
+    for (const QString &form : kTheoremForms) {
+        const exercises::TheoremExerciseData &d = theoremData(form);
+        for (int set = 0; set < int(d.sets.size()); ++set) {
+            const auto &e = d.sets[std::size_t(set)].expected;
+            note(form, set, e[0], e[1], d.roundingMessage.isEmpty() ? e[5] : std::sqrt(e[4]));
+        }
+    }
+    for (const QString &form : kConverseForms) {
+        const exercises::ConverseExerciseData &d = converseData(form);
+        for (int set = 0; set < int(d.sets.size()); ++set) {
+            const exercises::ConverseNumbers &n = d.sets[std::size_t(set)];
+            note(form, set, n.longest, n.firstOther, n.secondOther);
+        }
+    }
+    for (auto it = windowsOf.cbegin(); it != windowsOf.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(setsOf.value(it.key()).join(", ")));
+    // 66 sets: the theorem windows' 33 triangles all differ, the converse windows' 33 sets hold 18
+    QCOMPARE(windowsOf.size(), 33 + 3 + 15);
+}
+
+// In ex21 the pupil draws the circles of centres B and C that meet at A: in every set after the
+// window's own, their radii BA and AC differ by a fifth of the larger at least, so that the two
+// circles are told apart at a glance.
+void ExerciseSetsTest::ex21CirclesAreToldApart()
+{
+    const exercises::ConverseExerciseData &d = converseData("ex21");
+    QCOMPARE(int(d.sets.size()), 1 + exercises::kOtherSets);
+    for (int set = 1; set < int(d.sets.size()); ++set) {
+        const exercises::ConverseNumbers &n = d.sets[std::size_t(set)];
+        const double smaller = std::min(n.firstOther, n.secondOther), larger = std::max(n.firstOther, n.secondOther);
+        QVERIFY2(larger - smaller >= larger / 5, qPrintable("ex21 set " + QString::number(set)));
     }
 }
 

@@ -505,9 +505,32 @@ void TheoremExerciseTest::numbersCheck_data()
         {"6.5", "4", "42.25", "16", "26.25", "?"});
     row("ex13 5.13", "ex13", {"6.5", "4", "42.25", "16", "26.25", "5.13"}, rounding,
         {"6.5", "4", "42.25", "16", "26.25", "?"});
-    row("ex13 5.1 and another wrong", "ex13", {"6.5", "4", "42.25", "16", "26", "5.1"}, wrong,
+    // a root not rounded as asked now adds its hint under the message
+    row("ex13 5.1 and another wrong", "ex13", {"6.5", "4", "42.25", "16", "26", "5.1"},
+        wrong + "\nArrondis au centième : deux chiffres après la virgule.",
         {"6.5", "4", "42.25", "16", "?", "?"});
     row("ex13 all ?", "ex13", {"?", "?", "?", "?", "?", "?"}, wrong, {"?", "?", "?", "?", "?", "?"});
+    // The commonest mistakes add their hint under the message.
+    const QString subtract = "\nPour un côté de l'angle droit, on soustrait les carrés.";
+    const QString root = "\nIl reste à prendre la racine carrée.";
+    row("ex11 the square for the side", "ex11", {"3", "4", "9", "16", "25", "25"}, wrong + root,
+        {"3", "4", "9", "16", "25", "?"});
+    row("ex12 the sum for the difference", "ex12", {"5.3", "4.5", "28.09", "20.25", "48.34", "2.8"}, wrong + subtract,
+        {"5.3", "4.5", "28.09", "20.25", "?", "2.8"});
+    row("ex12 the sum with a comma", "ex12", {"5,3", "4,5", "28,09", "20,25", "48,34", "6,9"}, wrong + subtract,
+        {"5,3", "4,5", "28,09", "20,25", "?", "?"});
+    // the three-character blank keeps "7.8" of the square 7.84
+    row("ex12 the square for the side", "ex12", {"5.3", "4.5", "28.09", "20.25", "7.84", "7.8"}, wrong + root,
+        {"5.3", "4.5", "28.09", "20.25", "7.84", "?"});
+    row("ex12 no pattern, no hint", "ex12", {"5.3", "4.5", "28.09", "20.25", "7.84", "3"}, wrong,
+        {"5.3", "4.5", "28.09", "20.25", "7.84", "?"});
+    row("ex13 the root of the sum", "ex13", {"6.5", "4", "42.25", "16", "26.25", "7.63"}, rounding + subtract,
+        {"6.5", "4", "42.25", "16", "26.25", "?"});
+    // the four-character blank keeps "26.2" of the square 26.25
+    row("ex13 the square for the side", "ex13", {"6.5", "4", "42.25", "16", "26.25", "26.2"}, rounding + root,
+        {"6.5", "4", "42.25", "16", "26.25", "?"});
+    row("ex13 rounded the wrong way, another wrong", "ex13", {"6.5", "4", "42.25", "15", "26.25", "5.13"},
+        wrong + "\nArrondis au centième : deux chiffres après la virgule.", {"6.5", "4", "42.25", "?", "26.25", "?"});
 }
 
 void TheoremExerciseTest::numbersCheck()
@@ -615,20 +638,24 @@ void TheoremExerciseTest::refaire_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("ex11 again") << "ex11" << "ex11";
-    QTest::newRow("ex12 again") << "ex12" << "ex12";
-    QTest::newRow("ex13 opens ex11") << "ex13" << "ex11";
+    QTest::addColumn<QString>("described"); // what a screen reader says of REFAIRE
+    const QString again = "Recommence avec la figure de départ";
+    QTest::newRow("ex11 again") << "ex11" << "ex11" << again;
+    QTest::newRow("ex12 again") << "ex12" << "ex12" << again;
+    QTest::newRow("ex13 opens ex11") << "ex13" << "ex11" << "Ouvre l'Exercice 1-1 avec sa figure de départ";
 }
 
 void TheoremExerciseTest::refaire()
 {
     QFETCH(QString, form);
     QFETCH(QString, opens);
+    QFETCH(QString, described);
     ExerciseForm *w = reachNumbers(form);
     QVERIFY(w);
     fill(w, kNumberBlanks, rightNumbers(form));
     press(w, "Command5");
     QVERIFY(shown(w, "Command2"));
+    QCOMPARE(w->findChild<QPushButton *>("Command2")->accessibleDescription(), described);
     QPointer<ExerciseForm> old = w;
     press(w, "Command2");
     QTest::qWait(1);

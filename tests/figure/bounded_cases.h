@@ -77,4 +77,37 @@ inline std::vector<std::string> movingRedefinitions(int count)
     return lines;
 }
 
+// The block "tri" of ex34's figure (three lengths: a triangle), then the end of the figure.
+inline std::string triangleBlock()
+{
+    return "Figure GP0\r\nNuméro de version: 2\r\nDébut de [tri]\r\na réel donné\r\nb réel donné\r\n"
+           "c réel donné\r\nA point de coordonnées (0,0) dans le repère Roxy\r\n"
+           "cc cercle de centre A et de rayon c (unité Uoxy)\r\nB point libre sur le cercle cc\r\n"
+           "   Objet libre B, paramètre: 1.0063090177\r\nca cercle de centre B et de rayon a (unité Uoxy)\r\n"
+           "cb cercle de centre A et de rayon b (unité Uoxy)\r\nC point d'intersection 1 des cercles ca et cb\r\n"
+           "t polygone ABC\r\nDescription de l'interface\r\nt tri longueurs a et b et c\r\n"
+           "Antécédent 1 (nombre réel):\r\nAntécédent 2 (nombre réel):\r\nAntécédent 3 (nombre réel):\r\n"
+           "Résultat (polygone):\r\nFin de [tri]\r\nFin de la figure\r\n";
+}
+
+// `count` different uses of the block: "t<i> tri longueurs 3 et 4 et 5" (ten objects each).
+inline std::vector<std::string> triangleUses(int count)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back("t" + std::to_string(i) + " tri longueurs 3 et 4 et 5");
+    return lines;
+}
+
+// Two free points A and B, the segment [AB], then `after` free points built after them.
+inline std::string earlySegment(int after)
+{
+    std::string t = "Figure GP0\r\nA point libre\r\nB point libre\r\n   Objet libre B, paramètres: 3, 4\r\n"
+                    "Segment [AB]\r\n";
+    for (int i = 0; i < after; ++i)
+        t += "P" + std::to_string(i) + " milieu du segment [AB]\r\n";
+    return t + "Fin de la figure\r\n";
+}
+
 } // namespace bounded_cases

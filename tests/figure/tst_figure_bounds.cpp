@@ -17,11 +17,11 @@ bool hasDiagnostic(const Figure &f, const std::string &text, const std::string &
     return false;
 }
 
-long usePlaced(const Figure &f)
+long usePlaced(const Figure &f, Origin origin = Origin::FigureText)
 {
     long count = 0;
     for (const Object &o : f.objects())
-        count += o.origin == Origin::FigureText && (o.internal || !o.construction.empty());
+        count += o.origin == origin && (o.internal || !o.construction.empty());
     return count;
 }
 
@@ -120,6 +120,115 @@ private slots:
         QVERIFY(f.find("n") > f.find("m"));
         for (std::size_t i = 0; i < f.objects().size(); ++i)
             QCOMPARE(f.find(f.objects()[i].name), int(i));
+    }
+    // Different uses of one block, each looked up alone: up to the cap on the objects of uses they
+    // are placed (ten objects each), beyond it each is refused with a diagnostic and changes nothing.
+    void distinctUsesUpToTheCap()
+    {
+        Figure f(bounded_cases::triangleBlock());
+        QVERIFY(f.diagnostics().empty());
+        const auto lines = bounded_cases::triangleUses(10003);
+        for (const std::string &line : lines)
+            f.executeCommand(line);
+        QCOMPARE(usePlaced(f, Origin::RuntimeLine), long(kMaxUseObjects));
+        for (const char *name : {"t0", "t4999", "t9999"}) {
+            const auto &t = std::get<Polygon>(objectNamed(f, name)->value);
+            QCOMPARE(t.vertices.size(), std::size_t(3));
+            QVERIFY(near(dist(t.vertices[0], t.vertices[1]), 5, 1e-12));
+            QVERIFY(near(dist(t.vertices[1], t.vertices[2]), 3, 1e-12));
+            QVERIFY(near(dist(t.vertices[0], t.vertices[2]), 4, 1e-12));
+        }
+        for (const char *name : {"t10000", "t10002", "t10000/A"})
+            QVERIFY2(f.find(name) < 0, name);
+        QCOMPARE(f.diagnostics().size(), std::size_t(3));
+        QVERIFY(hasDiagnostic(f, "t10002 tri longueurs 3 et 4 et 5", "more than 100000 objects"));
+        // The same use again redefines its own objects: taken at the cap, nothing more created.
+        const std::size_t count = f.objects().size();
+        f.executeCommand("t17 tri longueurs 3 et 4 et 6");
+        QCOMPARE(f.objects().size(), count);
+        QCOMPARE(f.diagnostics().size(), std::size_t(3));
+        QVERIFY(near(dist(pointOf(f, "t17/A"), pointOf(f, "t17/B")), 6, 1e-12));
+        QVERIFY(inDependencyOrder(f));
+    }
+
+    // The same line sent again for an object defined early changes nothing: the objects after it keep
+    // their places and values, its appearance and free parameters stay, and the figure stays live.
+    void sameLineAgainChangesNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("segment") << "Segment [AB]";
+        QTest::newRow("segment, other order") << "Segment [BA]";
+        QTest::newRow("free point") << "B point libre";
+    }
+    void sameLineAgainChangesNothing()
+    {
+        QFETCH(QString, line);
+        Figure f(bounded_cases::earlySegment(500));
+        f.executeCommand("Objet dessinable [AB], particularités: rouge");
+        const auto appearance = objectNamed(f, "[AB]")->appearance;
+        std::vector<std::string> before;
+        for (const Object &o : f.objects())
+            before.push_back(o.name);
+        for (int i = 0; i < 3; ++i)
+            f.executeCommand(line.toStdString());
+        QVERIFY(f.diagnostics().empty());
+        std::vector<std::string> after;
+        for (const Object &o : f.objects())
+            after.push_back(o.name);
+        QCOMPARE(after, before);
+        QVERIFY(objectNamed(f, "[AB]")->appearance.colour == appearance.colour);
+        QVERIFY(near(pointOf(f, "B"), {3, 4}, 0));
+        QVERIFY(near(pointOf(f, "P499"), {1.5, 2}, 1e-12));
+        // Still live: a move of B reaches what is built on it.
+        QVERIFY(f.moveFreePoint(f.find("B"), {5, 6}).moved);
+        QVERIFY(near(pointOf(f, "P499"), {2.5, 3}, 1e-12));
+        const Segment &ab = std::get<Segment>(objectNamed(f, "[AB]")->value);
+        QVERIFY(near(dist(ab.a, ab.b), std::hypot(5, 6), 1e-12));
+    }
+
+    // A use sent again with the same numbers keeps its objects and their values; with other numbers
+    // its objects follow; in both cases nothing is created.
+    void useSentAgain()
+    {
+        Figure f(bounded_cases::nestedBlocks(5, 6, {4}));
+        QVERIFY(f.diagnostics().empty());
+        const long placed = usePlaced(f);
+        QCOMPARE(placed, bounded_cases::nestedCount(4, 6));
+        const std::size_t count = f.objects().size();
+        f.executeCommand("t0 x4 de 3");
+        QCOMPARE(f.objects().size(), count);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "t0")->value).radius, 3.0);
+        f.executeCommand("t0 x4 de 7");
+        QCOMPARE(f.objects().size(), count);
+        QCOMPARE(usePlaced(f, Origin::RuntimeLine), placed);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "t0")->value).radius, 7.0);
+        QCOMPARE(std::get<Circle>(objectNamed(f, "t0/u3/u6/u1/u2")->value).radius, 7.0);
+        QVERIFY(f.diagnostics().empty());
+        QVERIFY(inDependencyOrder(f));
+    }
+
+    // Many objects each moved past many others: every name still finds its object, the order is a
+    // dependency order and the values are those of the new definitions.
+    void manyObjectsMovedPastOthers()
+    {
+        std::string text = "Figure GP0\r\n";
+        for (int i = 0; i < 300; ++i)
+            text += "Q" + std::to_string(i) + " point libre\r\nR" + std::to_string(i) + " milieu du segment [oQ" +
+                    std::to_string(i) + "]\r\n";
+        text += bounded_cases::manyPoints(300).substr(10);
+        Figure f(text);
+        QVERIFY(f.diagnostics().empty());
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(f.defineObject("Q" + std::to_string(i) + " milieu du segment [P" + std::to_string(i) + "P299]"));
+        QVERIFY(inDependencyOrder(f));
+        for (std::size_t i = 0; i < f.objects().size(); ++i)
+            QCOMPARE(f.find(f.objects()[i].name), int(i));
+        for (int i : {0, 150, 299}) {
+            const Point q = {(i + 299) / 2.0, (i % 7 + 299 % 7) / 2.0};
+            QVERIFY(near(pointOf(f, ("Q" + std::to_string(i)).c_str()), q, 1e-12));
+            QVERIFY(near(pointOf(f, ("R" + std::to_string(i)).c_str()), {q.x / 2, q.y / 2}, 1e-12));
+            QVERIFY(f.find("R" + std::to_string(i)) > f.find("Q" + std::to_string(i)));
+        }
     }
 };
 

@@ -2,7 +2,9 @@
 // The space figure model: reading the figure text of the cuboid exercise, the hull of a solid's
 // vertices, the view and its turns, the run-time lines and what the view hides.
 #include "convex_hull.h"
+#include "space_bounded_cases.h"
 #include "space_figure.h"
+#include "space_limits.h"
 #include "space_scene.h"
 #include "space_text.h"
 #include "space_view.h"
@@ -18,6 +20,7 @@
 using namespace pytha::space;
 
 Q_DECLARE_METATYPE(std::vector<Vec3>)
+Q_DECLARE_METATYPE(Vec3)
 
 namespace {
 
@@ -136,6 +139,14 @@ private slots:
     void longNames();
     void longestNameIsTaken();
     void mangledTextsNeverCrash();
+
+    void objectsCappedWithADiagnostic();
+    void namesFoundAtScale();
+    void solidsCappedByWhatTheyMayHide();
+    void sceneTestsOnlyTheSolidsThatMayHide();
+    void radiusFollowsThePoints();
+    void farBoxes_data();
+    void farBoxes();
 };
 
 void SpaceModelTest::textLayout()
@@ -941,6 +952,175 @@ void SpaceModelTest::mangledTextsNeverCrash()
         const Scene scene = buildScene(f, Projection(f.view(), 100, 200, 200));
         for (const SceneLine &l : scene.lines)
             QVERIFY(!l.pieces.empty() && l.pieces.front().t0 == 0 && l.pieces.back().t1 == 1);
+    }
+}
+
+bool hasReason(const std::vector<SpaceDiagnostic> &diagnostics, const std::string &reason)
+{
+    return std::any_of(diagnostics.begin(), diagnostics.end(),
+                       [&](const SpaceDiagnostic &d) { return d.reason.find(reason) != std::string::npos; });
+}
+
+// Past the cap, each object line is refused with its diagnostic, in the text and at run time; the
+// objects before it are all there, and lines that add nothing are still taken.
+void SpaceModelTest::objectsCappedWithADiagnostic()
+{
+    std::vector<SpaceDiagnostic> diagnostics;
+    SpaceFigure f = SpaceFigure::fromText(space_cases::manyPoints(int(kMaxObjects) + 5), &diagnostics);
+    QCOMPARE(f.objects().size(), kMaxObjects + 3); // and the three axes
+    QCOMPARE(diagnostics.size(), std::size_t(5));
+    const std::string reason = "a figure has at most " + std::to_string(kMaxObjects) + " objects";
+    for (const SpaceDiagnostic &d : diagnostics)
+        QCOMPARE(d.reason, reason);
+    QCOMPARE(diagnostics.front().text.substr(0, 7), std::string("P10000 "));
+    const int last = f.find("P" + std::to_string(kMaxObjects - 1));
+    QCOMPARE(last, int(kMaxObjects + 2));
+    QVERIFY(f.find("P" + std::to_string(kMaxObjects)) < 0);
+    const LineOutcome refused = f.execute("Z point de coordonnées (0,0,0) dans le repère Rxyz");
+    QCOMPARE(int(refused.kind), int(LineOutcome::Kind::Rejected));
+    QCOMPARE(refused.reason, reason);
+    QCOMPARE(f.objects().size(), kMaxObjects + 3);
+    QCOMPARE(int(f.execute("Objet dessinable P17,particularités:rouge").kind), int(LineOutcome::Kind::Appearance));
+}
+
+// Every name is found where it is, a segment in both orders of its ends, on a figure of thousands.
+void SpaceModelTest::namesFoundAtScale()
+{
+    std::vector<SpaceDiagnostic> diagnostics;
+    SpaceFigure f = SpaceFigure::fromText(space_cases::manyPoints(3000, true), &diagnostics);
+    QVERIFY(diagnostics.empty());
+    for (std::size_t i = 0; i < f.objects().size(); ++i)
+        QCOMPARE(f.find(f.objects()[i].name), int(i));
+    for (int i : {0, 1234, 2998}) {
+        const std::string a = "P" + std::to_string(i), b = "P" + std::to_string(i + 1);
+        const int segment = f.find("[" + a + b + "]");
+        QVERIFY(segment >= 0);
+        QCOMPARE(f.find("[" + b + a + "]"), segment);
+        QCOMPARE(f.objects()[segment].points, (std::vector<int>{f.find(a), f.find(b)}));
+    }
+    QCOMPARE(f.find("[P5P7]"), -1);
+    QCOMPARE(f.find("P3000"), -1);
+    const std::size_t count = f.objects().size();
+    QCOMPARE(int(f.execute("Segment [P9P8]").kind), int(LineOutcome::Kind::Definition));
+    QCOMPARE(f.objects().size(), count);
+    QCOMPARE(int(f.execute("Segment [P9P7]").kind), int(LineOutcome::Kind::Definition));
+    QCOMPARE(f.find("[P7P9]"), int(count));
+}
+
+// Solids are taken while the pairs of a solid and what it may hide stay within their bound; the next
+// is refused with its diagnostic.
+void SpaceModelTest::solidsCappedByWhatTheyMayHide()
+{
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(space_cases::manyCubes(400, true), &diagnostics);
+    std::size_t solids = 0, lines = 3, points = 0;
+    for (const SpaceObject &o : f.objects()) {
+        solids += o.kind == ObjectKind::Polyhedron;
+        lines += o.kind == ObjectKind::Segment ? 1 : o.kind == ObjectKind::Polyhedron ? o.hull.edges.size() : 0;
+        points += o.kind == ObjectKind::Point;
+    }
+    QVERIFY((lines + points) * solids <= kMaxHiddenTests);
+    QVERIFY((lines + 12 + points + 8) * (solids + 1) > kMaxHiddenTests);
+    QVERIFY(solids > 100);
+    QVERIFY(hasReason(diagnostics, "pairs of a solid and a point, segment or edge that it may hide"));
+    // The view commands after the cubes are still taken.
+    QVERIFY(f.find("Cm1") >= 0);
+}
+
+// The scene passes over the solids whose box on the screen misses a line or a point: what it hides
+// is what every solid tested in turn hides.
+void SpaceModelTest::sceneTestsOnlyTheSolidsThatMayHide()
+{
+    std::string text = space_cases::manyCubes(60, false, 300);
+    std::vector<SpaceDiagnostic> diagnostics;
+    SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
+    QVERIFY(diagnostics.empty());
+    int hiddenPieces = 0, hiddenPoints = 0;
+    for (const ViewAngles &view : {ViewAngles{-0.35, 0.35, 0}, ViewAngles{0.3, 1.2, 0.1}, ViewAngles{2, -0.4, 0},
+                                   ViewAngles{0, 0, 0}}) {
+        f.setView(view);
+        const Projection projection(view, 40, 480, 540);
+        const Scene scene = buildScene(f, projection);
+        for (const SceneLine &line : scene.lines) {
+            if (line.role != SceneLine::Role::Segment)
+                continue;
+            const SpaceObject &o = f.objects()[line.object];
+            const auto expected = hiddenParts(f, f.objects()[o.points[0]].position, f.objects()[o.points[1]].position,
+                                              projection.viewer());
+            std::vector<std::pair<double, double>> found;
+            for (const ScenePiece &p : line.pieces)
+                if (p.hidden)
+                    found.emplace_back(p.t0, p.t1);
+            QCOMPARE(found, expected);
+            hiddenPieces += int(found.size());
+        }
+        for (const ScenePoint &p : scene.points) {
+            QCOMPARE(p.hidden, isHidden(f, f.objects()[p.object].position, projection.viewer()));
+            hiddenPoints += p.hidden;
+        }
+    }
+    QVERIFY(hiddenPieces > 20);
+    QVERIFY(hiddenPoints > 20);
+}
+
+void SpaceModelTest::radiusFollowsThePoints()
+{
+    SpaceFigure f = ex33();
+    QCOMPARE(f.radius(), std::sqrt(6.0));
+    QCOMPARE(int(f.execute("Z point de coordonnées (3,-4,12) dans le repère Rxyz").kind),
+             int(LineOutcome::Kind::Definition));
+    QCOMPARE(f.radius(), 13.0);
+    QCOMPARE(int(f.execute("Y point de coordonnées (1,1,1) dans le repère Rxyz").kind),
+             int(LineOutcome::Kind::Definition));
+    QCOMPARE(f.radius(), 13.0);
+}
+
+// A box is a solid wherever it stands, as long as it is thicker than a billionth of its size and than
+// what a double's step at its coordinates lets one tell apart.
+void SpaceModelTest::farBoxes_data()
+{
+    QTest::addColumn<Vec3>("corner");
+    QTest::addColumn<Vec3>("sides");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("1 x 1 x 0.5 at 1e5") << Vec3{1e5, 1e5, 1e5} << Vec3{1, 1, 0.5} << true;
+    QTest::newRow("30 x 30 x 15 at 999,900") << Vec3{999900, 999900, 999900} << Vec3{30, 30, 15} << true;
+    QTest::newRow("0.01 at 1000") << Vec3{1000, 1000, 1000} << Vec3{0.01, 0.01, 0.01} << true;
+    QTest::newRow("1e-4 at the origin") << Vec3{0, 0, 0} << Vec3{1e-4, 1e-4, 1e-4} << true;
+    QTest::newRow("2 x 1 x 1 at -9e5") << Vec3{-9e5, 7e5, 3e5} << Vec3{2, 1, 1} << true;
+    QTest::newRow("1e-6 thin at 999,000") << Vec3{999000, 999000, 999000} << Vec3{1, 1, 1e-6} << true;
+    QTest::newRow("flat at 1e5") << Vec3{1e5, 1e5, 1e5} << Vec3{1, 1, 0} << false;
+    QTest::newRow("1e-12 thin at the origin") << Vec3{0, 0, 0} << Vec3{1, 1, 1e-12} << false;
+    QTest::newRow("2e-9 thin at 999,000, under 64 steps") << Vec3{999000, 999000, 999000} << Vec3{1, 1, 2e-9} << false;
+}
+
+void SpaceModelTest::farBoxes()
+{
+    QFETCH(Vec3, corner);
+    QFETCH(Vec3, sides);
+    QFETCH(bool, solid);
+    const std::string text = "Figure GE0\r\n" +
+                             space_cases::box(0, corner.x, corner.y, corner.z, sides.x, sides.y, sides.z, false) +
+                             "Fin de la figure\r\n";
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
+    const SpaceObject *box = f.object("s0");
+    QCOMPARE(box != nullptr, solid);
+    if (!solid) {
+        QCOMPARE(diagnostics.size(), std::size_t(1));
+        QVERIFY(hasReason(diagnostics, "do not span a solid"));
+        return;
+    }
+    QVERIFY(diagnostics.empty());
+    QCOMPARE(box->hull.faces.size(), std::size_t(6));
+    QCOMPARE(box->hull.edges.size(), std::size_t(12));
+    // Each face holds four corners, on its plane to within the coordinates' rounding.
+    const double far = std::max({std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)}) + norm(sides);
+    for (const HullFace &face : box->hull.faces) {
+        QCOMPARE(face.vertices.size(), std::size_t(4));
+        for (const Vec3 &c : box->corners)
+            QVERIFY(dot(face.normal, c) - face.offset <= 16 * far * 2.2e-16 + 1e-9 * norm(sides));
+        for (int v : face.vertices)
+            QVERIFY(std::abs(dot(face.normal, box->corners[v]) - face.offset) <= 16 * far * 2.2e-16 + 1e-9 * norm(sides));
     }
 }
 

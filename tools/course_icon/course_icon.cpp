@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// course_icon <folder> [<file.ico>]
+// course_icon <folder>
 // Draws the course's icon, a right triangle with the squares of its three sides (the figure of
 // Pythagoras' theorem), as PNG files <folder>/pythagore-<size>.png for each size of the hicolor
 // icon theme from 16 to 256 pixels. Each size is drawn for itself, not scaled from another, so
 // the small ones keep clear edges: the outlines thin out and the right-angle mark goes below 48.
-// With a second argument it also writes one Windows icon file holding every size.
+//
+// course_icon --compare <reference folder> <drawn folder>
+// Compares the icons of two folders size by size and exits 1 unless each pair shows the same
+// picture. Processors and Qt's code paths antialias edges slightly differently, so two drawings
+// of one figure may differ by a level here and there: a pair matches when the sizes are equal, no
+// channel of any pixel is off by more than kMaxLevels and at most kMaxOffPercent % of the pixels
+// are off by more than kNoiseLevels. Any change of the drawing itself moves far more than that.
+//
+// course_icon --ico <file.ico> writes one Windows icon file holding every size, each a PNG.
+//
+// course_icon --leg <length> <folder> draws the figure with the horizontal leg <length> units
+// long instead of 4: another figure, which --compare must tell from the course's icon.
 
 #include <QBuffer>
 #include <QDataStream>
@@ -14,24 +25,37 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// The figure in units, ordinates upwards: the right angle at C, legs CB = 4 and CA = 3, each
-// square outside the triangle. Its bounding box is [-3, 7] x [-4, 7].
-const QPointF C(0, 0), B(4, 0), A(0, 3);
-const QPointF kOutward(3, 4); // the side AB turned a quarter away from C
-constexpr double kMinX = -3, kMaxX = 7, kMinY = -4, kMaxY = 7;
+constexpr int kMaxLevels = 8;         // no channel further off than this, out of 255
+constexpr int kNoiseLevels = 2;       // differences up to this are antialiasing noise...
+constexpr double kMaxOffPercent = 1;  // ...and at most this share of the pixels goes beyond it
 
-QImage drawIcon(int size)
+// The figure in units, ordinates upwards: the right angle at C, legs CB = leg (4 in the icon)
+// and CA = 3, each square outside the triangle.
+QImage drawIcon(int size, double leg)
 {
+    const QPointF C(0, 0), B(leg, 0), A(0, 3);
+    const QPointF outward(A.y(), B.x()); // the side AB turned a quarter away from C
+    const QPolygonF legSquareB{C, B, B + QPointF(0, -leg), C + QPointF(0, -leg)};
+    const QPolygonF legSquareA{C, A, A + QPointF(-3, 0), C + QPointF(-3, 0)};
+    const QPolygonF hypotenuseSquare{A, B, B + outward, A + outward};
+    const QPolygonF triangle{C, B, A};
+    const QRectF box = legSquareB.boundingRect()
+                           .united(legSquareA.boundingRect())
+                           .united(hypotenuseSquare.boundingRect()); // [-3, 7] x [-4, 7] for the icon
+
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -39,16 +63,11 @@ QImage drawIcon(int size)
 
     // One scale for both axes; the figure centred, with half a pixel of room for the outline.
     const double margin = std::max(0.5, size / 32.0);
-    const double scale = (size - 2 * margin) / std::max(kMaxX - kMinX, kMaxY - kMinY);
+    const double scale = (size - 2 * margin) / std::max(box.width(), box.height());
     QTransform toPixels;
     toPixels.translate(size / 2.0, size / 2.0);
     toPixels.scale(scale, -scale);
-    toPixels.translate(-(kMinX + kMaxX) / 2, -(kMinY + kMaxY) / 2);
-
-    const QPolygonF legSquareB{C, B, B + QPointF(0, -4), C + QPointF(0, -4)};
-    const QPolygonF legSquareA{C, A, A + QPointF(-3, 0), C + QPointF(-3, 0)};
-    const QPolygonF hypotenuseSquare{A, B, B + kOutward, A + kOutward};
-    const QPolygonF triangle{C, B, A};
+    toPixels.translate(-box.center().x(), -box.center().y());
 
     const QColor outline(40, 44, 52);
     const double penWidth = std::max(1.0, size / 64.0);
@@ -79,17 +98,84 @@ QImage drawIcon(int size)
     return image;
 }
 
+QString iconFile(const QString &folder, int size)
+{
+    return QStringLiteral("%1/pythagore-%2.png").arg(folder).arg(size);
+}
+
+int drawAll(const QString &folder, double leg)
+{
+    for (int size : kSizes) {
+        const QString file = iconFile(folder, size);
+        if (!drawIcon(size, leg).save(file, "PNG")) {
+            std::fprintf(stderr, "course_icon: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Whether <drawn> shows the same picture as <reference>; prints what differs when it does not.
+// Pixels are compared premultiplied, so the colour of a fully transparent pixel does not count.
+bool samePicture(const QString &reference, const QString &drawn)
+{
+    const QImage a = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = QImage(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.isNull() || b.isNull()) {
+        std::fprintf(stderr, "%s: cannot read %s\n", qPrintable(drawn),
+                     qPrintable(a.isNull() ? reference : drawn));
+        return false;
+    }
+    if (a.size() != b.size()) {
+        std::fprintf(stderr, "%s: %dx%d pixels, %s has %dx%d\n", qPrintable(drawn), b.width(),
+                     b.height(), qPrintable(reference), a.width(), a.height());
+        return false;
+    }
+    int worst = 0;
+    qsizetype beyondNoise = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int off = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                      std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                      std::abs(qBlue(ra[x]) - qBlue(rb[x])),
+                                      std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
+            worst = std::max(worst, off);
+            beyondNoise += off > kNoiseLevels;
+        }
+    }
+    const qsizetype pixels = qsizetype(a.width()) * a.height();
+    const bool same = worst <= kMaxLevels && beyondNoise * 100 <= kMaxOffPercent * pixels;
+    if (!same)
+        std::fprintf(stderr,
+                     "%s differs from %s: a channel off by %d levels (at most %d allowed), "
+                     "%lld of %lld pixels off by more than %d (at most %g %% allowed)\n",
+                     qPrintable(drawn), qPrintable(reference), worst, kMaxLevels,
+                     static_cast<long long>(beyondNoise), static_cast<long long>(pixels),
+                     kNoiseLevels, kMaxOffPercent);
+    return same;
+}
+
+int compareAll(const QString &reference, const QString &drawn)
+{
+    bool same = true;
+    for (int size : kSizes)
+        same = samePicture(iconFile(reference, size), iconFile(drawn, size)) && same;
+    return same ? 0 : 1;
+}
+
 // A Windows icon file holding every size, each entry a PNG image (read by Windows Vista and
 // later): a header, one directory entry of 16 bytes per size, then the images.
-bool writeIco(const QString &fileName)
+int writeIco(const QString &fileName)
 {
     QList<QByteArray> images;
     for (int size : kSizes) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!drawIcon(size).save(&buffer, "PNG"))
-            return false;
+        if (!drawIcon(size, 4).save(&buffer, "PNG"))
+            return 1;
         images << png;
     }
     QByteArray ico;
@@ -107,28 +193,39 @@ bool writeIco(const QString &fileName)
     for (const QByteArray &png : images)
         out.writeRawData(png.constData(), int(png.size()));
     QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.flush();
+    if (file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.flush())
+        return 0;
+    std::fprintf(stderr, "course_icon: cannot write %s\n", qPrintable(fileName));
+    return 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: course_icon [--leg <length>] <folder>\n"
+                         "       course_icon --compare <reference folder> <drawn folder>\n"
+                         "       course_icon --ico <file.ico>\n");
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2 || argc > 3 || argv[1][0] == '\0') {
-        std::fprintf(stderr, "usage: course_icon <folder> [<file.ico>]\n");
-        return 2;
+    const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
+    if (argc == 4 && std::strcmp(argv[1], "--compare") == 0)
+        return compareAll(arg(2), arg(3));
+    if (argc == 3 && std::strcmp(argv[1], "--ico") == 0 && argv[2][0] != '\0')
+        return writeIco(arg(2));
+    double leg = 4;
+    int first = 1;
+    if (argc == 4 && std::strcmp(argv[1], "--leg") == 0) {
+        bool number = false;
+        leg = arg(2).toDouble(&number);
+        if (!number || !(leg > 0 && leg <= 100))
+            return usage();
+        first = 3;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (int size : kSizes) {
-        const QString file = QStringLiteral("%1/pythagore-%2.png").arg(folder).arg(size);
-        if (!drawIcon(size).save(file, "PNG")) {
-            std::fprintf(stderr, "course_icon: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-    }
-    if (argc == 3 && !writeIco(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "course_icon: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    if (argc != first + 1 || argv[first][0] == '\0')
+        return usage();
+    return drawAll(arg(first), leg);
 }

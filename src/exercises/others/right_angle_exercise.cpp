@@ -172,6 +172,7 @@ void RightAngleExercise::Command4_Click()
     for (const Blank &b : blanks)
         if (!b.right)
             Text1[b.index]->setText(kBlank);
+    GP0Ctl1->setMessageNews(takeShownNews());
     GP0Ctl1->FigureMessage(kPlacement, kTitle, v.testMessage);
 }
 

@@ -5,6 +5,7 @@
 #include "figure_part_accessible.h"
 #include "gp0ctl.h"
 #include "hit_testing.h"
+#include "text/spoken_numbers.h"
 #include "text/two_decimals.h"
 
 #include <QAccessibleWidget>
@@ -63,7 +64,14 @@ QString inputPair(const Figure &figure, const Object &o, std::size_t input)
     return letters;
 }
 
-// A line input as the pupil writes it: "(d1)", "(AB)" (two points, or the line of the segment [AB]).
+bool isExposed(const Figure &figure, int index);
+
+// A line the figure does not show, said by what it is: "la droite perpendiculaire à (AB) passant
+// par A"; "" when it cannot be said so.
+QString unseenLine(const Figure &figure, const Object &line);
+
+// A line input as the pupil writes it: "(d1)", "(AB)" (two points, or the line of the segment
+// [AB]); a line the figure does not show by what it is.
 QString lineArgument(const Figure &figure, const Object &o, std::size_t input)
 {
     const std::vector<int> p = inputParents(figure, o, input);
@@ -72,10 +80,59 @@ QString lineArgument(const Figure &figure, const Object &o, std::size_t input)
     const Object *line = p.size() == 1 ? objectAt(figure, p[0]) : nullptr;
     if (!line)
         return {};
+    if (!isExposed(figure, p[0])) {
+        const QString said = unseenLine(figure, *line);
+        if (!said.isEmpty())
+            return said;
+    }
     const QString name = QString::fromStdString(line->name);
     if (line->kind == Kind::Segment && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
         return QLatin1Char('(') + name.mid(1, name.size() - 2) + QLatin1Char(')');
     return QStringLiteral("(%1)").arg(QString::fromStdString(line->name));
+}
+
+QString unseenLine(const Figure &figure, const Object &line)
+{
+    switch (line.definition.construction) {
+    case Construction::LineThroughPoints:
+        return QStringLiteral("(%1%2)").arg(inputName(figure, line, 0), inputName(figure, line, 1));
+    case Construction::PerpendicularLine:
+        return QStringLiteral("la droite perpendiculaire à %1 passant par %2")
+            .arg(lineArgument(figure, line, 0), inputName(figure, line, 1));
+    case Construction::ParallelLine:
+        return QStringLiteral("la droite parallèle à %1 passant par %2")
+            .arg(lineArgument(figure, line, 0), inputName(figure, line, 1));
+    case Construction::PerpendicularBisector:
+        return QStringLiteral("la médiatrice de [%1]").arg(inputPair(figure, line, 0));
+    default: return {};
+    }
+}
+
+// The circle that gives input `input`: "cercle c1", or, when the figure does not show it, what it
+// is ("cercle de centre A et de rayon 3").
+QString circleArgument(const Figure &figure, const Object &o, std::size_t input)
+{
+    const std::vector<int> p = inputParents(figure, o, input);
+    const Object *circle = p.size() == 1 ? objectAt(figure, p[0]) : nullptr;
+    if (!circle)
+        return QStringLiteral("cercle");
+    if (!isExposed(figure, p[0])) {
+        const Circle *c = std::get_if<Circle>(&circle->value);
+        switch (circle->definition.construction) {
+        case Construction::CircleCentreRadius:
+            if (c)
+                return QStringLiteral("cercle de centre %1 et de rayon %2")
+                    .arg(inputName(figure, *circle, 0), number(c->radius));
+            break;
+        case Construction::CircleCentrePoint:
+            return QStringLiteral("cercle de centre %1 passant par %2")
+                .arg(inputName(figure, *circle, 0), inputName(figure, *circle, 1));
+        case Construction::CircleDiameter:
+            return QStringLiteral("cercle de diamètre [%1]").arg(inputPair(figure, *circle, 0));
+        default: break;
+        }
+    }
+    return QStringLiteral("cercle ") + QString::fromStdString(circle->name);
 }
 
 // "de (d1)", "du cercle c1": the objects of a meeting, after "intersection".
@@ -86,7 +143,7 @@ QString ofLine(const Figure &figure, const Object &o, std::size_t input)
 
 QString ofCircle(const Figure &figure, const Object &o, std::size_t input)
 {
-    return QStringLiteral("du cercle ") + inputName(figure, o, input);
+    return QStringLiteral("du ") + circleArgument(figure, o, input);
 }
 
 // The vertices of a polygon through named points; empty when they are not named points.
@@ -99,7 +156,8 @@ QStringList vertexNames(const Figure &figure, const Object &o)
         const Object *vertex = objectAt(figure, p);
         if (!vertex || vertex->kind != Kind::Point)
             return {};
-        names << QString::fromStdString(vertex->name);
+        // a vertex built inside a construction ("t1/A") is said as the figure labels it ("A")
+        names << QString::fromStdString(vertex->name).section(QLatin1Char('/'), -1);
     }
     return names;
 }
@@ -109,7 +167,7 @@ QString pointTie(const Figure &figure, const Object &o)
 {
     switch (o.definition.construction) {
     case Construction::PointOnLine: return QStringLiteral("sur %1").arg(lineArgument(figure, o, 0));
-    case Construction::PointOnCircle: return QStringLiteral("sur le cercle %1").arg(inputName(figure, o, 0));
+    case Construction::PointOnCircle: return QStringLiteral("sur le %1").arg(circleArgument(figure, o, 0));
     case Construction::PointOnSegment: return QStringLiteral("sur [%1]").arg(inputPair(figure, o, 0));
     case Construction::Midpoint: return QStringLiteral("milieu de [%1]").arg(inputPair(figure, o, 0));
     case Construction::CircleIntersection:
@@ -126,7 +184,34 @@ QString pointTie(const Figure &figure, const Object &o)
     }
 }
 
+// The colour a figure gives an object, as said after its name; "" for the default drawing.
+QString colourWord(Colour colour)
+{
+    switch (colour) {
+    case Colour::Red: return QStringLiteral("rouge");
+    case Colour::Green: return QStringLiteral("vert");
+    case Colour::Blue: return QStringLiteral("bleu");
+    case Colour::Yellow: return QStringLiteral("jaune");
+    case Colour::Sky: return QStringLiteral("bleu ciel");
+    case Colour::Pink: return QStringLiteral("rose");
+    case Colour::Black: return QStringLiteral("noir");
+    case Colour::Default: break;
+    }
+    return {};
+}
+
+bool isExposed(const Figure &figure, int index)
+{
+    const std::vector<int> shown = exposedObjects(figure);
+    return std::find(shown.begin(), shown.end(), index) != shown.end();
+}
+
 } // namespace
+
+QString spoken(const QString &written)
+{
+    return QString::fromStdString(text::spokenNumbers(written.toStdString()));
+}
 
 std::vector<int> exposedObjects(const Figure &figure)
 {
@@ -156,9 +241,11 @@ QString spokenName(const Figure &figure, int index)
     if (!o)
         return {};
     const QString name = QString::fromStdString(o->name);
+    const QString colour = colourWord(o->appearance.colour);
+    const QString coloured = colour.isEmpty() ? QString() : QStringLiteral(", ") + colour;
     switch (o->kind) {
-    case Kind::Point: return QStringLiteral("point %1").arg(name);
-    case Kind::Segment: return QStringLiteral("segment %1").arg(name);
+    case Kind::Point: return QStringLiteral("point %1").arg(name) + coloured;
+    case Kind::Segment: return QStringLiteral("segment %1").arg(name) + coloured;
     case Kind::Line: return QStringLiteral("droite %1").arg(name);
     case Kind::Circle: return QStringLiteral("cercle %1").arg(name);
     case Kind::Arc: return QStringLiteral("arc %1").arg(name);
@@ -306,14 +393,11 @@ public:
             return {};
         const Figure &figure = figure_->figure();
         switch (t) {
-        case QAccessible::Name: return spokenName(figure, index);
+        case QAccessible::Name: return spoken(spokenName(figure, index));
         case QAccessible::Description: {
-            QString said = figure_->accessibility().onceNote(serial_);
-            const QString place = spokenPlace(figure, index);
-            if (!place.isEmpty())
-                said += (said.isEmpty() ? QString() : QStringLiteral(". ")) + place;
+            QString said = lastingDescription();
             if (figure_->accessibility().focusSerial() == serial_) {
-                const QString report = figure_->moveReport();
+                const QString report = spoken(figure_->moveReport());
                 if (!report.isEmpty())
                     said += (said.isEmpty() ? QString() : QStringLiteral(". ")) + report;
             }
@@ -361,6 +445,19 @@ public:
         if (!figure_->isVisible() || !visible.intersects(r.adjusted(-0.5, -0.5, 0.5, 0.5)))
             s.offscreen = true;
         return s;
+    }
+
+    // The description without the form's live report: the line said once, then the place.
+    QString lastingDescription() const
+    {
+        const int index = this->index();
+        if (index < 0)
+            return {};
+        QString said = figure_->accessibility().onceNote(serial_);
+        const QString place = spokenPlace(figure_->figure(), index);
+        if (!place.isEmpty())
+            said += (said.isEmpty() ? QString() : QStringLiteral(". ")) + place;
+        return spoken(said);
     }
 
     int index() const
@@ -467,6 +564,17 @@ void tell(QAccessibleEvent *event)
 
 void FigureAccessibility::setEventSeam(EventSeam seam) { eventSeam() = std::move(seam); }
 
+FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
+{
+    // the key repeats every 30 to 50 ms: a pause four times as long means the pupil stopped
+    settle_.setSingleShot(true);
+    settle_.setInterval(200);
+    QObject::connect(&settle_, &QTimer::timeout, [this] {
+        if (stepsUntold_)
+            tellChanges(true);
+    });
+}
+
 FigureAccessibility::~FigureAccessibility()
 {
     for (const auto &[serial, id] : children_) {
@@ -528,17 +636,18 @@ void FigureAccessibility::drop(long serial)
     QAccessible::deleteAccessibleInterface(id);
 }
 
-void FigureAccessibility::sync()
+void FigureAccessibility::sync(bool quiet)
 {
     const std::vector<long> now = exposedSerials();
     std::vector<QString> names;
     names.reserve(now.size());
-    const Figure &figure = figure_->figure();
     for (long serial : now)
-        names.push_back(QString::fromStdString(figure.objects()[static_cast<std::size_t>(indexOf(serial))].name));
+        names.push_back(child(serial)->text(QAccessible::Name));
     for (long serial : told_)
-        if (std::find(now.begin(), now.end(), serial) == now.end())
+        if (std::find(now.begin(), now.end(), serial) == now.end()) {
             drop(serial);
+            toldDescriptions_.erase(serial);
+        }
     for (std::size_t k = 0; k < now.size() && !firstSync_; ++k) {
         const auto before = std::find(told_.begin(), told_.end(), now[k]);
         if (before == told_.end()) {
@@ -554,60 +663,119 @@ void FigureAccessibility::sync()
     firstSync_ = false;
     if (focusSerial_ >= 0 && std::find(now.begin(), now.end(), focusSerial_) == now.end())
         focusSerial_ = -1;
-    if (noteSerial_ >= 0 && std::find(now.begin(), now.end(), noteSerial_) == now.end()) {
-        noteSerial_ = -1;
-        note_.clear();
+    if (noteSerial_ >= 0 && std::find(now.begin(), now.end(), noteSerial_) == now.end())
+        clearNote();
+    if (!quiet)
+        tellChanges();
+}
+
+QString FigureAccessibility::lastingDescription(long serial)
+{
+    auto *face = dynamic_cast<FigureObjectAccessible *>(child(serial));
+    return face ? face->lastingDescription() : QString();
+}
+
+void FigureAccessibility::tellDescription(long serial)
+{
+    toldDescriptions_[serial] = lastingDescription(serial);
+    QAccessibleEvent changed(child(serial), QAccessible::DescriptionChanged);
+    tell(&changed);
+}
+
+void FigureAccessibility::tellChanges(bool moved)
+{
+    settle_.stop();
+    stepsUntold_ = false;
+    bool focusedChanged = false;
+    for (long serial : exposedSerials()) {
+        const QString now = lastingDescription(serial);
+        const auto before = toldDescriptions_.find(serial);
+        if (before == toldDescriptions_.end()) { // a new object: its creation told it
+            toldDescriptions_[serial] = now;
+            continue;
+        }
+        if (before->second == now)
+            continue;
+        if (serial == focusSerial_) { // told last, so that it is what is heard
+            focusedChanged = true;
+            continue;
+        }
+        tellDescription(serial);
     }
+    if (focusSerial_ >= 0 && (focusedChanged || (moved && indexOf(focusSerial_) >= 0)) &&
+        toldDescriptions_.count(focusSerial_))
+        tellDescription(focusSerial_);
 }
 
 void FigureAccessibility::focus(const std::string &name)
 {
     const int index = name.empty() ? -1 : figure_->figure().find(name);
     const long serial = index < 0 ? -1 : figure_->figure().objects()[static_cast<std::size_t>(index)].serial;
-    if (serial != noteSerial_) {
-        noteSerial_ = -1;
-        note_.clear();
-    }
+    const long before = focusSerial_;
+    if (serial != noteSerial_ || noteTold_)
+        clearNote();
     focusSerial_ = serial;
+    // the object left keeps no live report: a screen reader learns its lasting description again
+    if (before >= 0 && before != serial && figure_->moveReport().size() && toldDescriptions_.count(before) &&
+        indexOf(before) >= 0)
+        tellDescription(before);
+    tellChanges();
     if (serial < 0 || !figure_->hasFocus())
         return;
     const std::vector<long> now = exposedSerials();
     if (std::find(now.begin(), now.end(), serial) == now.end())
         return;
+    const bool news = serial == noteSerial_ && !noteTold_ && !note_.isEmpty();
+    noteShown_ = false;
+    toldDescriptions_[serial] = lastingDescription(serial);
     QAccessibleEvent focused(child(serial), QAccessible::Focus);
     ++focusTells_;
-    if (serial == noteSerial_)
-        noteTold_ = true;
     tell(&focused);
+    if (news) {
+        noteShown_ = true;
+        noteTold_ = true;
+        tellDescription(serial);
+    }
 }
 
-void FigureAccessibility::descriptionChanged(const std::string &name)
+void FigureAccessibility::stepped(bool repeating)
 {
-    const int index = figure_->figure().find(name);
-    if (index < 0)
+    clearNote(); // a move: what was built is said
+    if (repeating) {
+        stepsUntold_ = true;
+        settle_.start();
         return;
-    const long serial = figure_->figure().objects()[static_cast<std::size_t>(index)].serial;
-    noteSerial_ = -1; // a move: what was built is said
-    note_.clear();
-    const std::vector<long> now = exposedSerials();
-    if (std::find(now.begin(), now.end(), serial) == now.end())
-        return;
-    QAccessibleEvent changed(child(serial), QAccessible::DescriptionChanged);
-    tell(&changed);
+    }
+    tellChanges(true);
+}
+
+void FigureAccessibility::moveEnded(bool byPointer)
+{
+    clearNote();
+    tellChanges(byPointer || stepsUntold_);
 }
 
 void FigureAccessibility::forgetToldNote()
 {
     if (!noteTold_)
         return;
+    clearNote();
+    tellChanges();
+}
+
+void FigureAccessibility::clearNote()
+{
     noteSerial_ = -1;
     note_.clear();
     noteTold_ = false;
+    noteShown_ = false;
 }
+
+void FigureAccessibility::dropNote() { clearNote(); }
 
 void FigureAccessibility::setOnceNote(const std::string &name, const QString &note)
 {
-    noteTold_ = false;
+    clearNote();
     const int index = figure_->figure().find(name);
     noteSerial_ = index < 0 ? -1 : figure_->figure().objects()[static_cast<std::size_t>(index)].serial;
     note_ = index < 0 ? QString() : note;

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -27,21 +28,28 @@ void install();
 
 // The objects a screen reader is told about, as indices in definition order.
 std::vector<int> exposedObjects(const pytha::figure::Figure &figure);
-// "point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC", "arc a1".
+// "point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC", "arc a1"; a point or a
+// segment the figure colours says its colour: "point A, rouge".
 QString spokenName(const pytha::figure::Figure &figure, int index);
 // Where the object is or how big it is, in the two-decimal display: "A : 2 ; 3", "A : 1 ; 0, sur
 // (d1)", "longueur 4", "centre A, rayon 3", "passe par A et B", "sommets A, B, C".
 QString spokenPlace(const pytha::figure::Figure &figure, int index);
 // What is said once when the pupil has built the object: "Point C construit", "Droite d1 construite".
 QString builtNote(const pytha::figure::Figure &figure, int index);
+// What a screen reader is told: `written` with its numbers as a French voice reads them ("0,85").
+QString spoken(const QString &written);
 
 } // namespace figure_accessibility
 
-// The component's side of it: what has been told so far (the children a screen reader knows, the
-// child that has the accessible focus, a line to say once) and the events that tell what changed.
+// The component's side of it: what has been told so far (the children a screen reader knows, their
+// names and descriptions as last told, the child that has the accessible focus, a line to say
+// once) and the events that tell what changed. A screen reader keeps what it was told and learns a
+// change only from its event, so after each evaluation every object whose name or description
+// changed tells it, once; while an arrow key repeats, nothing is told until the key is released
+// (or the repeat pauses).
 class FigureAccessibility {
 public:
-    explicit FigureAccessibility(GP0Ctl *figure) : figure_(figure) {}
+    explicit FigureAccessibility(GP0Ctl *figure);
     ~FigureAccessibility();
     FigureAccessibility(const FigureAccessibility &) = delete;
     FigureAccessibility &operator=(const FigureAccessibility &) = delete;
@@ -51,18 +59,30 @@ public:
     // The child interface of the object with `serial` (made and registered on first use).
     QAccessibleInterface *child(long serial);
 
-    // Tells the screen reader which children came and went since the last call.
-    void sync();
-    // Gives the accessible focus to the object named `name` ("" takes it back) and says so.
+    // Tells the screen reader which children came and went and which were renamed since the last
+    // call; then, unless `quiet` (a move is under way), which descriptions changed.
+    void sync(bool quiet = false);
+    // Tells every object whose description changed since it was last told (DescriptionChanged,
+    // one each, the focused object last); `moved`: the focused object tells its description
+    // anyway (the form's live report may have changed with it).
+    void tellChanges(bool moved = false);
+    // Gives the accessible focus to the object named `name` ("" takes it back) and says so. A
+    // line to say once on that object is then told in one DescriptionChanged.
     void focus(const std::string &name);
-    // Tells that the description of `name` changed (a keyboard step, the end of a drag).
-    void descriptionChanged(const std::string &name);
-    // A line said once with the object's description on its next reading ("Point C construit"),
-    // until the next focus change or move.
+    // One keyboard step of the focused point: told at once, or, while the key repeats, when the
+    // key is released or the repeat pauses.
+    void stepped(bool repeating);
+    // The end of a move: what is still to tell is told now; `byPointer`: a drag, which told
+    // nothing on its way, so the moved point tells its description anyway.
+    void moveEnded(bool byPointer);
+    // A line said once, in one DescriptionChanged of the object when it gets the focus ("Point C
+    // construit"); the next event tells its lasting description again.
     void setOnceNote(const std::string &name, const QString &note);
-    QString onceNote(long serial) const { return serial == noteSerial_ ? note_ : QString(); }
+    QString onceNote(long serial) const { return serial == noteSerial_ && noteShown_ ? note_ : QString(); }
     // The figure lost the focus: a line already said is not said again when it comes back.
     void forgetToldNote();
+    // Drops a line not told yet (what it spoke of was taken back).
+    void dropNote();
 
     long focusSerial() const { return focusSerial_; }
     // How many focus events the figure has sent so far.
@@ -78,15 +98,23 @@ public:
 
 private:
     void drop(long serial);
+    void clearNote();
+    // What the object's description is without the form's live report (the note included).
+    QString lastingDescription(long serial);
+    void tellDescription(long serial);
 
     GP0Ctl *figure_;
     std::map<long, QAccessible::Id> children_;
     std::vector<long> told_; // the children last told, and their names then
     std::vector<QString> toldNames_;
+    std::map<long, QString> toldDescriptions_; // without the live report
     bool firstSync_ = true; // the children the figure starts with are not news
     long focusSerial_ = -1;
     long focusTells_ = 0;
     long noteSerial_ = -1;
     QString note_;
     bool noteTold_ = false;
+    bool noteShown_ = false; // the note is part of the description only while it is told
+    bool stepsUntold_ = false;
+    QTimer settle_;          // a repeating key paused
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_control.h"
 
+#include <utility>
+
 #include "figure_message_box.h"
 
 namespace {
@@ -42,10 +44,15 @@ void FigureControl::setMessageHook(MessageHook hook) { messageHook() = std::move
 
 void FigureControl::FigureMessage(const QString &spec, const QString &title, const QString &text)
 {
+    const QString news = std::exchange(messageNews_, QString());
     if (messageHook()) {
+        messageNews_ = news; // the hook may read it, as a screen reader would
         messageHook()(this, spec, title, text);
+        messageNews_.clear();
         return;
     }
     FigureMessageBox box(this, spec, title, text);
+    if (!news.isEmpty())
+        box.setAccessibleDescription(QStringLiteral("%1. %2").arg(box.shownText().simplified(), news));
     box.exec();
 }

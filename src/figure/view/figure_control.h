@@ -46,6 +46,11 @@ public:
     // ("OK,en haut") or the top right ("OK,en haut,à droite") of the figure. Returns when the
     // box is closed.
     void FigureMessage(const QString &spec, const QString &title, const QString &text);
+    // What the step that ends with the next message produced (conclusion lines, new buttons),
+    // heard with that message: the box's accessible description is its text, then this; what
+    // the box shows stays the message. Said once (the message takes it).
+    void setMessageNews(const QString &news) { messageNews_ = news; }
+    QString messageNews() const { return messageNews_; }
 
     // Keyboard focus to the figure.
     void SetFocus();
@@ -72,5 +77,6 @@ signals:
 
 private:
     std::function<QString()> moveReport_;
+    QString messageNews_;
     double drawingScale_ = 1.0;
 };

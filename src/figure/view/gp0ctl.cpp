@@ -309,14 +309,13 @@ void GP0Ctl::leaveEvent(QEvent *event)
 
 void GP0Ctl::endMove()
 {
-    const std::string moved = drag_.name();
     const bool byPointer = !keyboardMove_;
     keyboardMove_ = false;
     if (drag_.end()) {
         emit EventMobileBougeGP(0);
-        // the keyboard told each step; a drag tells its end, with what the form wrote meanwhile
-        if (byPointer)
-            access_.descriptionChanged(moved);
+        // a drag tells its end, with what the form wrote meanwhile; the keyboard what it has not
+        // told yet (the steps of a repeating key)
+        access_.moveEnded(byPointer);
     }
 }
 
@@ -427,7 +426,7 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         objectsChanged();
         update();
         emit EventMobileBougeGP(16);
-        access_.descriptionChanged(selected_);
+        access_.stepped(event->isAutoRepeat());
     }
 }
 
@@ -484,6 +483,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
         endMove();
     switch (id) {
     case ToolId::Undo:
+        access_.dropNote();
         if (figure_.undoLastPupilObject()) {
             if (figure_.find(selected_) < 0)
                 selected_.clear();

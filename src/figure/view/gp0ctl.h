@@ -98,7 +98,8 @@ private:
     // Chooses the next point; `tell` gives it the accessible focus at once (else the caller does).
     bool selectNext(bool forward, bool tell = true);
     // The objects changed (a line, a construction, a move that made one undefined): tell it.
-    void objectsChanged() { access_.sync(); }
+    // During a move only the children are told; the descriptions when it ends.
+    void objectsChanged() { access_.sync(drag_.active()); }
 
     pytha::figure::Figure figure_;
     QSize designSize_;

@@ -128,6 +128,11 @@ private slots:
     void namesAndPlaces();
     void extentsOnTheScreen();
     void keyboardMoveIsHeard();
+    void everyChangedDescriptionIsTold_data();
+    void everyChangedDescriptionIsTold();
+    void heldKeyIsToldOnceReleased();
+    void heldKeyIsToldWhenTheRepeatPauses();
+    void newsIsToldOnceThenRestored();
     void dragIsHeardAtItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
@@ -181,7 +186,12 @@ void Gp0ctlAccessibilityTest::namesAndPlaces_data()
     QTest::addColumn<QString>("place");
     QTest::newRow("pyth2 polygon") << "pyth2" << "polygone ABC" << "sommets A, B, C";
     QTest::newRow("ex31 polygon") << "ex31" << "polygone ABC" << "sommets A, B, C";
-    QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB]" << "longueur 3";
+    // a segment the figure colours says its colour
+    QTest::newRow("rpyt1 segment") << "rpyt1" << "segment [AB], rouge" << "longueur 3";
+    // objects the figure does not draw are said by what they are, numbers with a decimal comma
+    QTest::newRow("pyth2 point on a hidden line")
+        << "pyth2" << "point C" << "C : -0,84 ; 0,49, sur la droite perpendiculaire à (AB) passant par A";
+    QTest::newRow("rpyt1 point on a hidden circle") << "rpyt1" << "point B" << "B : -5 ; 11,99, sur le cercle de centre A et de rayon 3";
 }
 
 void Gp0ctlAccessibilityTest::namesAndPlaces()
@@ -222,25 +232,169 @@ void Gp0ctlAccessibilityTest::keyboardMoveIsHeard()
     QCOMPARE(childTexts(f), (QStringList{"point P", "point Q", "segment [PQ]", "droite d", "point M"}));
     f.clearFocus(); // the focus comes from the control before the figure
     f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY2(Heard::events.contains("focus point P: P : 1 ; 1.5"), qPrintable(Heard::events.join("\n")));
+    // numbers are told with a decimal comma
+    QTRY_VERIFY2(Heard::events.contains("focus point P: P : 1 ; 1,5"), qPrintable(Heard::events.join("\n")));
     QAccessibleInterface *p = childNamed(f, "point P");
     QVERIFY(p->state().focused && p->state().movable);
     QCOMPARE(faceOf(&f)->focusChild(), p);
 
     Heard::events.clear();
     QTest::keyClick(&f, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(Heard::events.size(), 1);
-    QVERIFY2(Heard::events[0].startsWith("description point P: P : 1."), qPrintable(Heard::events[0]));
-    QVERIFY(!Heard::events[0].startsWith("description point P: P : 1 ;"));
+    // the objects built on P tell their new descriptions too; P, which has the focus, last
+    const QStringList ofP = Heard::events.filter("description point P");
+    QCOMPARE(ofP.size(), 1);
+    QVERIFY2(ofP[0].startsWith("description point P: P : 1,"), qPrintable(ofP[0]));
+    QVERIFY(!ofP[0].startsWith("description point P: P : 1 ;"));
+    QCOMPARE(Heard::events.last(), ofP[0]);
 
     Heard::events.clear();
     QTest::keyClick(&f, Qt::Key_Tab);
     QTest::keyClick(&f, Qt::Key_Tab);
     QCOMPARE(Heard::events.size(), 2);
     QCOMPARE(Heard::events[0], QString("focus point Q: Q : -2 ; -1"));
-    QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-.0-9]+ ; [-.0-9]+, sur \\(d\\)$")),
+    // (numbers with a decimal comma)
+    QVERIFY2(Heard::events[1].contains(QRegularExpression("^focus point M: M : [-,0-9]+ ; [-,0-9]+, sur \\(d\\)$")),
              qPrintable(Heard::events[1]));
     QVERIFY(!p->state().focused);
+}
+
+void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<int>("changed");
+    // M, at the origin of (PQ), moves with P and not with Q
+    QTest::newRow("arrow key on P") << true << "point P" << 3;
+    QTest::newRow("drag of Q") << false << "point Q" << 2;
+}
+
+// A point moves: [PQ] gets longer, and M, on (PQ), may move with it; each object whose
+// description changed tells it once, after the move, the moved point last; the others (the line,
+// through P and Q still) tell nothing.
+void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
+{
+    QFETCH(bool, byKey);
+    QFETCH(QString, moved);
+    QFETCH(int, changed);
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason); // on P
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    const QStringList before = childTexts(f, QAccessible::Description);
+    Heard::events.clear();
+    if (byKey) {
+        QTest::keyClick(&f, Qt::Key_Up, Qt::ShiftModifier);
+    } else {
+        const QPointF from = f.view().toPixel({-2, -1});
+        QTest::mousePress(&f, Qt::LeftButton, {}, from.toPoint());
+        for (int k = 1; k <= 4; ++k)
+            QTest::mouseMove(&f, (from + QPointF(0, -10 * k)).toPoint());
+        QTest::mouseRelease(&f, Qt::LeftButton, {}, (from + QPointF(0, -40)).toPoint());
+    }
+    const QStringList after = childTexts(f, QAccessible::Description);
+    const QStringList changes = Heard::events.filter(QRegularExpression("^description "));
+    QStringList expected;
+    const QStringList names = childTexts(f);
+    for (int i = 0; i < names.size(); ++i)
+        if (before[i] != after[i] && names[i] != moved)
+            expected << QStringLiteral("description %1: %2").arg(names[i], after[i]);
+    expected << QStringLiteral("description %1: %2").arg(moved, after[names.indexOf(moved)]);
+    QCOMPARE(expected.size(), changed);
+    QCOMPARE(changes, expected);
+}
+
+// A held arrow key: the first step is told at once, the repeated ones not while the key repeats;
+// the release tells the final place, once, with the objects built on P.
+void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    Heard::events.clear();
+    const auto press = [&](bool repeat) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
+        QApplication::sendEvent(&f, &e);
+    };
+    press(false);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+    for (int k = 0; k < 30; ++k) {
+        press(true);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier, QString(), true); // as X repeats
+        QApplication::sendEvent(&f, &up);
+    }
+    QCOMPARE(Heard::events.filter("description point P").size(), 1); // nothing while it repeats
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(&f, &release);
+    const QStringList ofP = Heard::events.filter("description point P");
+    QCOMPARE(ofP.size(), 2);
+    QCOMPARE(ofP.last(), QStringLiteral("description point P: ") + childNamed(f, "point P")->text(QAccessible::Description));
+    QCOMPARE(Heard::events.filter("description point M").size(), 2);
+    QCOMPARE(Heard::events.last(), ofP.last());
+}
+
+// The repeat stops without a release this widget sees (the window lost it): the last place is
+// told all the same, once.
+void Gp0ctlAccessibilityTest::heldKeyIsToldWhenTheRepeatPauses()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&f, &first);
+    Heard::events.clear();
+    for (int k = 0; k < 5; ++k) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&f, &e);
+    }
+    QVERIFY(Heard::events.filter("description point P").isEmpty());
+    QTRY_COMPARE(Heard::events.filter("description point P").size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+}
+
+// The news of a construction is told in one description change of the new object, after its
+// focus; the next event (here Tab) tells its lasting description again, so that a screen reader
+// does not keep the news; "Annuler" forgets a news not yet told.
+void Gp0ctlAccessibilityTest::newsIsToldOnceThenRestored()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    perpendicularAtA(*f);
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTRY_VERIFY(Heard::events.contains("description droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"));
+    const qsizetype at = Heard::events.indexOf("focus droite d1: perpendiculaire à (AB), passe par A");
+    QVERIFY2(at >= 0, qPrintable(Heard::events.join("\n")));
+    QCOMPARE(Heard::events.mid(at + 1).filter("droite d1"),
+             QStringList{"description droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"});
+    Heard::events.clear();
+    QTest::keyClick(f.get(), Qt::Key_Tab); // on to A
+    QVERIFY2(Heard::events.contains("description droite d1: perpendiculaire à (AB), passe par A"),
+             qPrintable(Heard::events.join("\n")));
+    QCOMPARE(childNamed(*f, "droite d1")->text(QAccessible::Description), QString("perpendiculaire à (AB), passe par A"));
+
+    // a construction taken back before its news was told: nothing of it is said after
+    f->clearFocus();
+    circleAt(*f, "A", "3");
+    toolAction(*f, "1-1")->trigger(); // "Annuler"
+    Heard::events.clear();
+    f->activateWindow();
+    f->setFocus();
+    QTest::qWait(50);
+    QVERIFY2(Heard::events.filter("construit").isEmpty(), qPrintable(Heard::events.join("\n")));
 }
 
 // A drag is heard once, at its end, with the form's live report; not at each step.
@@ -264,9 +418,10 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
     const QStringList duringTheDrag = Heard::events.filter("description");
     QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
     QVERIFY(duringTheDrag.isEmpty());
-    const QStringList atTheEnd = Heard::events.filter("description");
+    // the moved point once (the objects built on it tell theirs too), numbers with a comma
+    const QStringList atTheEnd = Heard::events.filter("description point Q");
     QCOMPARE(atTheEnd.size(), 1);
-    QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(.0\\d)? ; -(1.9\\d|2). PQ = 3$")),
+    QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(,0\\d)? ; -(1,9\\d|2). PQ = 3$")),
              qPrintable(atTheEnd[0]));
     QVERIFY(reports >= 1 && reports <= 3); // asked when heard, not at each step
 }
@@ -285,13 +440,15 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
     };
     perpendicularAtA(*f);
     backInTheWindow();
-    // the line of the segment [AB] is now written (AB)
-    QTRY_VERIFY2(Heard::events.contains("focus droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"),
+    // the news comes in one description change of the focused object, after its focus; the line
+    // of the segment [AB] is now written (AB)
+    QTRY_VERIFY2(Heard::events.contains("description droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"),
                  qPrintable(Heard::events.join("\n")));
     circleAt(*f, "A", "3");
     meetingC(*f);
     backInTheWindow();
-    QTRY_VERIFY(!Heard::events.filter(QRegularExpression("^focus point C: Point C construit. C : 1 ; -?3,")).isEmpty());
+    // the news comes in one description change of the focused object, after its focus
+    QTRY_VERIFY(!Heard::events.filter(QRegularExpression("^description point C: Point C construit. C : 1 ; -?3,")).isEmpty());
     QCoreApplication::processEvents(); // what the window's return would tell after
     QCOMPARE(Heard::events.filter(QRegularExpression("^focus point C: ")).size(), 1); // heard once
     QAccessibleInterface *c = childNamed(*f, "point C");
@@ -306,14 +463,14 @@ void Gp0ctlAccessibilityTest::runTimeLinesShowAndHide()
     GP0Ctl f{QByteArray(kTwoPoints)};
     QVERIFY(!childNamed(f, "point H")); // drawn hidden
     f.ExecuteCommand("Objet dessinable H, particularités: rouge");
-    QCOMPARE(childTexts(f).last(), QString("point H"));
+    QCOMPARE(childTexts(f).last(), QString("point H, rouge")); // its colour is said
     const QAccessible::Id pId = QAccessible::uniqueId(childNamed(f, "point P"));
     f.ExecuteCommand("Objet dessinable P, particularités: non dessiné");
     QVERIFY(!childNamed(f, "point P"));
     QVERIFY(Heard::destroyed.contains(pId));
     f.ExecuteCommand("Objet dessinable P, particularités: vert");
-    QVERIFY(childNamed(f, "point P"));
-    QCOMPARE(childTexts(f).indexOf("point P"), 0); // back at its place in definition order
+    QVERIFY(childNamed(f, "point P, vert")); // its name says its colour
+    QCOMPARE(childTexts(f).indexOf("point P, vert"), 0); // back at its place in definition order, green
 }
 
 QTEST_MAIN(Gp0ctlAccessibilityTest)

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The space engine's bounded work, timed. Each case has a budget of 1 s at its cap:
+//   BM_SpaceBounded/ReadPoints/n       a text of n points read;
+//   BM_SpaceBounded/ReadSegments/n     n points and n - 1 segments between them;
+//   BM_SpaceBounded/UnreadableLines    100,000 run-time lines that cannot be taken, on 10,000 points;
+//   BM_SpaceBounded/Scene/n            what the view shows of n points worked out (buildScene);
+//   BM_SpaceBounded/PaintCubes/n       one paint of n opaque cubes at 960 x 1080 (beyond the cap, the
+//                                      cubes the figure takes);
+//   BM_SpaceBounded/PaintStackedCubes/n  the same, the cubes nearly at one place (each edge tested
+//                                      against every solid);
+//   BM_SpaceBounded/PaintSegments/n    20 stacked cubes and n segments between their corners;
+//   BM_SpaceBounded/PaintPointsAndSegments/n  n points with their names and n - 1 segments;
+//   BM_SpaceBounded/KeyPressCubes/n    one press of key 1 (ten painted steps) on n opaque cubes, with
+//                                      "held_ms" the time it holds the window with the component's
+//                                      own step pause (budget 5 s).
+//   BM_SpaceBounded/KeyPressHeld/s/n   a turn of 100 steps with the real pause on s stacked cubes and
+//                                      n segments (at the caps), the window's hold (budget 5 s).
+// What they answer is checked by tests/space/space_model_test.
+#include "ge0ctl.h"
+#include "space_painter.h"
+#include "space_scene.h"
+
+#include "../tests/space/space_bounded_cases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using pytha::space::SpaceFigure;
+
+const int kStepPause = GE0Ctl::stepPause();
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "space_bounds_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+void readText(benchmark::State &state, bool segments)
+{
+    const std::string text = space_cases::manyPoints(int(state.range(0)), segments);
+    for (auto _ : state) {
+        std::vector<pytha::space::SpaceDiagnostic> diagnostics;
+        const SpaceFigure figure = SpaceFigure::fromText(text, &diagnostics);
+        benchmark::DoNotOptimize(figure.objects().data());
+    }
+}
+
+void unreadableLines(benchmark::State &state)
+{
+    const std::string text = space_cases::manyPoints(10000);
+    const std::vector<std::string> lines = space_cases::unreadableLines(100000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SpaceFigure figure = SpaceFigure::fromText(text, nullptr);
+        state.ResumeTiming();
+        for (const std::string &line : lines)
+            benchmark::DoNotOptimize(figure.execute(line));
+    }
+}
+
+void scene(benchmark::State &state)
+{
+    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0))), nullptr);
+    const pytha::space::Projection projection = pytha::space::projectionFor(figure, QRectF(0, 0, 960, 1080));
+    for (auto _ : state) {
+        const pytha::space::Scene s = pytha::space::buildScene(figure, projection);
+        benchmark::DoNotOptimize(s.points.data());
+    }
+}
+
+void paintCubes(benchmark::State &state, bool stacked, int cubes)
+{
+    ensureApplication();
+    const SpaceFigure figure = SpaceFigure::fromText(
+        cubes ? space_cases::manyCubes(cubes, stacked, int(state.range(0))) : space_cases::manyCubes(int(state.range(0)), stacked),
+        nullptr);
+    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void paintPoints(benchmark::State &state)
+{
+    ensureApplication();
+    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0)), true), nullptr);
+    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void keyPressCubes(benchmark::State &state, bool stacked)
+{
+    ensureApplication();
+    GE0Ctl::setStepPause(0);
+    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), stacked)));
+    figure.resize(960, 1080);
+    figure.setDrawingScale(1.8);
+    figure.show();
+    QCoreApplication::processEvents();
+    int64_t painted = 0, presses = 0, nanoseconds = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
+        const int before = figure.paintCount();
+        state.ResumeTiming();
+        clock.start();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
+        nanoseconds += clock.nsecsElapsed();
+        painted += figure.paintCount() - before;
+        ++presses;
+    }
+    const double n = double(std::max<int64_t>(presses, 1));
+    state.counters["steps"] = double(painted) / n;
+    state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
+}
+
+// One press of key 1 as the pupil sees it: a turn of 100 steps with the component's own pause, on the
+// figure at its caps (stacked cubes as many as it takes, then segments across them up to the cap on
+// objects). The time is the window's real hold; budget 5 s.
+void keyPressHeld(benchmark::State &state)
+{
+    ensureApplication();
+    GE0Ctl::setStepPause(kStepPause);
+    GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), true, int(state.range(1)), 100)));
+    figure.resize(960, 1080);
+    figure.setDrawingScale(1.8);
+    figure.show();
+    QCoreApplication::processEvents();
+    int64_t painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GE0Ctl::setStepPause(0);
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
+        GE0Ctl::setStepPause(kStepPause);
+        const int before = figure.paintCount();
+        state.ResumeTiming();
+        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
+        painted += figure.paintCount() - before;
+    }
+    state.counters["painted"] = double(painted);
+    state.counters["objects"] = double(figure.figure().objects().size());
+    GE0Ctl::setStepPause(0);
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressHeld", keyPressHeld)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Args({1000, 0})->Args({20, 100000});
+    benchmark::RegisterBenchmark("BM_SpaceBounded/ReadPoints", readText, false)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/ReadSegments", readText, true)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/UnreadableLines", unreadableLines)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/Scene", scene)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes, false, 0)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paintCubes, true, 0)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paintCubes, true, 20)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paintPoints)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes, false)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressStackedCubes", keyPressCubes, true)
+        ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
+    return true;
+}();
+
+} // namespace
