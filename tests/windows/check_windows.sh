@@ -73,14 +73,15 @@ else
   shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Pythagore.lnk
   target=
   if [ -f "$shortcut" ]; then
-    # The target's path is stored in the shortcut in plain characters.
-    target=$(strings -e l "$shortcut" | grep -i -m1 'pythagore\.exe$' || strings "$shortcut" | grep -i -m1 'pythagore\.exe$')
+    # The target's full path is stored in the shortcut in plain characters.
+    target=$(strings "$shortcut" | grep -m1 -E '^[A-Za-z]:\\.*\\pythagore\.exe$')
   fi
   if [ -z "$target" ]; then
     failures+=("raccourci du menu Démarrer")
   else
     echo "   raccourci : $target"
-    (cd "$installed" && timeout 300 wine "$target" >"$check/program.log" 2>&1) &
+    # Started from another folder: the program finds its lesson texts beside itself.
+    (cd "$check" && timeout 300 wine "$target" >"$check/program.log" 2>&1) &
     wine_pid=$!
     window=
     for _ in $(seq 120); do
