@@ -35,10 +35,6 @@ QStringList loadShippedFonts()
             if (!families.contains(family))
                 families << family;
     }
-    // The lessons' texts ask for Arial, which Liberation Sans has the widths of; a Windows
-    // machine with Arial keeps it.
-    if (families.contains(QLatin1String("Liberation Sans")))
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // The widgets, menus and dialogs in the face and size they have on Debian.
     if (families.contains(QLatin1String("DejaVu Sans")) && qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));

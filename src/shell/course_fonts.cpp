@@ -32,4 +32,8 @@ void registerFontSubstitutes()
     for (const char *family : kSansSerifSubstitutes)
         substitutes << QString::fromLatin1(family);
     QFont::insertSubstitutions(kDesignFamily, substitutes);
+    // The lesson texts ask for Arial, whose widths Liberation Sans has: it stands for Arial where
+    // the machine has no Arial (Debian's fontconfig says the same; a Wine or a bare Windows does
+    // not), so the texts keep the lines they were written with.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), substitutes);
 }

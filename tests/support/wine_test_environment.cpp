@@ -37,3 +37,4 @@ const bool kEnvironmentRestored = [] {
 }();
 
 } // namespace
+
