@@ -81,7 +81,7 @@ else
   else
     echo "   raccourci : $target"
     # Started from another folder: the program finds its lesson texts beside itself.
-    (cd "$check" && timeout 300 wine "$target" >"$check/program.log" 2>&1) &
+    (cd "$check" && exec timeout 300 wine "$target" >"$check/program.log" 2>&1) &
     wine_pid=$!
     window=
     for _ in $(seq 120); do
@@ -123,7 +123,7 @@ else
       fi
     fi
     timeout 60 wineserver -k 2>/dev/null
-    wait "$wine_pid" 2>/dev/null
+    wait "$wine_pid" 2>/dev/null || true
   fi
 
   # --- 3. The silent uninstall ---------------------------------------------------------------------
