@@ -6,6 +6,7 @@
 // components included. The window is closed again outside the timing, and the forms' values are
 // cleared, so every iteration is a first opening in a run (ex34 counts its openings).
 #include "app_setup.h"
+#include "bench_application.h"
 #include "course_form.h"
 #include "course_forms.h"
 #include "figure_control.h"
@@ -29,16 +30,7 @@ void ensureCourse()
     if (ready)
         return;
     ready = true;
-    if (!QCoreApplication::instance()) {
-        // Offscreen unless a platform is given (QT_QPA_PLATFORM=offscreen:configfile=... sets the
-        // screen's size, tests/course/screen-1920x1080.json for instance).
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "figure_bench";
-        static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the process ends
-    }
+    bench::ensureApplication();
     setUpApplication(*qApp);
     registerCourseForms();
     // Messages never open during an opening; a box would wait for the pupil.

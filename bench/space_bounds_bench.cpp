@@ -15,6 +15,11 @@
 //                                      own step pause (budget 5 s).
 //   BM_SpaceBounded/KeyPressHeld/s/n   a turn of 100 steps with the real pause on s stacked cubes and
 //                                      n segments (at the caps), the window's hold (budget 5 s).
+//   BM_SpaceBounded/UnknownLetterAfterLongRun  a polyhedron named by 60 letters A and one that names
+//                                      nothing, with points A and AA (more splits than can be tried);
+//   BM_SpaceBounded/LongRunWithManySplits  one named by 4000 letters A with points A, AA and AAA
+//                                      (refused: too many vertices either way); budget 100 ms each.
+//                                      The work of their splits is counted by tests/figure/tst_name_runs.
 // What they answer is checked by tests/space/space_model_test.
 #include "ge0ctl.h"
 #include "space_painter.h"
@@ -163,7 +168,32 @@ void keyPressHeld(benchmark::State &state)
     GE0Ctl::setStepPause(0);
 }
 
+// A polyhedron s on the points named, at (0,0,0), (1,0,0), ..., named by the run `vertices`.
+std::string polyhedronOn(const std::vector<std::string> &points, const std::string &vertices)
+{
+    std::string text = "Figure GE0\r\n";
+    for (std::size_t i = 0; i < points.size(); ++i)
+        text += space_cases::point(points[i], double(i), 0, 0);
+    return text + "s polyèdre convexe de sommets " + vertices + "\r\nFin de la figure";
+}
+
+void vertexRun(benchmark::State &state, const std::vector<std::string> &points, const std::string &vertices)
+{
+    const std::string text = polyhedronOn(points, vertices);
+    for (auto _ : state) {
+        std::vector<pytha::space::SpaceDiagnostic> diagnostics;
+        SpaceFigure::fromText(text, &diagnostics);
+        benchmark::DoNotOptimize(diagnostics.data());
+    }
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_SpaceBounded/UnknownLetterAfterLongRun", vertexRun,
+                                 std::vector<std::string>{"A", "AA"}, std::string(60, 'A') + "Z")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SpaceBounded/LongRunWithManySplits", vertexRun,
+                                 std::vector<std::string>{"A", "AA", "AAA"}, std::string(4000, 'A'))
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressHeld", keyPressHeld)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Args({1000, 0})->Args({20, 100000});
     benchmark::RegisterBenchmark("BM_SpaceBounded/ReadPoints", readText, false)

@@ -12,6 +12,7 @@
 //                      asked for).
 // All at the drawing scale of a 1920 x 1080 screen (1.8, as the course sets it there).
 // The benchmarks make their own QApplication (offscreen) unless the program's main has made one.
+#include "bench_application.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
 
@@ -28,17 +29,7 @@ namespace {
 constexpr double kScreenScale = 1.8; // screenScaleFor(1920 x 1080), src/shell/screen_scale.h
 const int kStepPause = GE0Ctl::stepPause(); // the component's own pause, before a benchmark sets 0
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "space_render_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
+using bench::ensureApplication;
 
 QString ex33Text()
 {

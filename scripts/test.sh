@@ -12,18 +12,30 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 pytha_install_packages "${PYTHA_PACKAGING_PACKAGES[@]}" "${PYTHA_PACKAGE_CHECK_PACKAGES[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
+# A report of UndefinedBehaviorSanitizer ends the test or the fuzzer that made it, with its stack.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 FUZZ_SECONDS=${PYTHA_FUZZ_SECONDS:-60}
 failed=()
 
-run_ctest() {  # <label> <build dir>
-  echo "== Tests ($1)"
-  if ! (cd "$2" && ctest --output-on-failure -j "$PYTHA_JOBS" --timeout 600); then
-    failed+=("$1")
+run_ctest() {  # <label> <build dir> [ctest options...]
+  local label=$1 dir=$2; shift 2
+  echo "== Tests ($label)"
+  if ! (cd "$dir" && ctest --output-on-failure -j "$PYTHA_JOBS" --timeout 600 "$@"); then
+    failed+=("$label")
   fi
 }
+# The tests whose checks look at drawn pixels, run once more with Qt's plain code paths, those of a
+# processor without AVX or SSE4: tests/support/cpu_features_off.cpp (x86-64 only) turns off the
+# features named in QT_NO_CPU_FEATURE, which Qt 6.4 alone does not.
+DRAWING_TESTS='^(course_icon_matches_committed|course_icon_tolerance_test|gp0ctl_view_test|ge0ctl_test|shell_forms_test|screen_reader_test)$'
 
 if pytha_build "$PYTHA_ROOT/build/release"; then
   run_ctest "Release" "$PYTHA_ROOT/build/release"
+  plain_paths="$PYTHA_ROOT/build/release/tests/libcpu_features_off.so"
+  if [ -f "$plain_paths" ]; then
+    LD_PRELOAD="$plain_paths" QT_NO_CPU_FEATURE="avx2 avx sse4.2 sse4.1 ssse3" \
+      run_ctest "Release, dessins sans AVX ni SSE4" "$PYTHA_ROOT/build/release" -R "$DRAWING_TESTS"
+  fi
   echo "== Paquet Debian"
   if ! { "$PYTHA_ROOT/scripts/package.sh" &&
          "$PYTHA_ROOT/tests/package/check_package.sh" "$PYTHA_ROOT"/build/package/pythagore_*.deb; }; then

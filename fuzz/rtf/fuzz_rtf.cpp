@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the RTF reader and checks what every document must satisfy:
-// valid UTF-8 text without control characters, sizes within bounds, no empty runs.
+// valid UTF-8 text without control characters or noncharacters, sizes within bounds, no empty
+// runs. Then bounds the document as the lesson pane does, with small bounds so that they are
+// reached, and checks that what is kept is the document's beginning, with no word longer than
+// the bound and no more characters than the bound.
+#include "layout_bound.h"
 #include "rtf_reader.h"
 
 #include <cstddef>
@@ -46,6 +50,8 @@ bool cleanUtf8(const std::string &s)
             return false;
         if ((cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0))
             return false;
+        if ((cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE)
+            return false;
         i += length;
     }
     return true;
@@ -64,7 +70,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     // Output never outgrows the input by more than a constant factor.
-    if (doc.plainText().size() > 8 * size + 16)
+    const std::string text = doc.plainText();
+    if (text.size() > 8 * size + 16)
+        std::abort();
+
+    rtf::LayoutBounds bounds;
+    bounds.lineWidth = 100;
+    bounds.maxHeight = 400;
+    bounds.maxCharacters = 300;
+    bounds.maxWordLength = 8;
+    const auto sizeOf = [](const rtf::CharFormat &format) {
+        return rtf::LetterSize{format.halfPoints / 4.0, format.halfPoints / (format.bold ? 1.5 : 2.0)};
+    };
+    rtf::Document bounded;
+    const bool cut = rtf::boundForLayout(doc, bounds, sizeOf, bounded);
+    const std::string zwsp = "\xE2\x80\x8B";
+    const auto withoutBreaks = [&zwsp](std::string s) {
+        for (std::size_t at = s.find(zwsp); at != std::string::npos; at = s.find(zwsp, at))
+            s.erase(at, zwsp.size());
+        return s;
+    };
+    const std::string kept = withoutBreaks(bounded.plainText());
+    const std::string whole = withoutBreaks(text);
+    if (whole.compare(0, kept.size(), kept) != 0 || (!cut && kept != whole) || bounded.complete != doc.complete)
+        std::abort();
+    long characters = 0;
+    for (const rtf::Paragraph &paragraph : bounded.paragraphs) {
+        int word = 0;
+        for (const rtf::Run &run : paragraph.runs) {
+            if (run.text.empty() || !cleanUtf8(run.text))
+                std::abort();
+            for (std::size_t i = 0; i < run.text.size(); ++i) {
+                const auto b = static_cast<unsigned char>(run.text[i]);
+                if ((b & 0xC0) == 0x80)
+                    continue;
+                const bool isBreak = run.text.compare(i, 3, zwsp) == 0;
+                characters += isBreak ? 0 : 1;
+                const bool endsWord = b == ' ' || b == '\t' || isBreak || run.text.compare(i, 3, "\xE2\x80\xA8") == 0;
+                word = endsWord ? 0 : word + 1;
+                if (word > bounds.maxWordLength)
+                    std::abort();
+            }
+        }
+    }
+    if (characters > bounds.maxCharacters)
         std::abort();
     return 0;
 }

@@ -4,11 +4,14 @@
 #include "text/number_reading.h"
 #include "text/plain_number.h"
 
+#include "available_area.h"
 #include "control_layout.h"
 #include "course_fonts.h"
+#include "lesson_form.h"
 #include "screen_scale.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
@@ -116,13 +119,9 @@ minical::minical()
                       TwipsRect{kSquareLeft, 120, kResultWidth, 372});
     Command2 = button(this, layout, "Command2", QStringLiteral("Racine carr\u00e9e"),
                       TwipsRect{kRootLeft, 120, kResultWidth, 372});
-    layout.apply();
-    teacher_zoom::installKeys(this, [this](double factor) {
-        const QSize size = layout_->fixedWindowSizeAt(factor);
-        const QSize screen = screenPixels();
-        return size.width() <= screen.width() && size.height() <= screen.height();
-    });
-    connect(ScaleChanges::instance(), &ScaleChanges::changed, this, [this] { layout_->apply(); });
+    applyScale();
+    teacher_zoom::installKeys(this, [this](double factor) { return fitsAtFactor(factor); });
+    connect(ScaleChanges::instance(), &ScaleChanges::changed, this, &minical::applyScale);
 
     // From the number, Tab leads to the operations and then to "Effacer".
     setTabOrder(Text1, Command1);
@@ -150,7 +149,7 @@ minical* minical::showCalculator()
     const bool wasOpen = open_ != nullptr;
     if (!wasOpen) {
         open_ = new minical;
-        open_->move(openingPlace(open_->size()));
+        open_->move(open_->openingPlace());
     }
     minical* window = open_;
     // Minimised by the pupil, it comes back as it was.
@@ -166,25 +165,60 @@ minical* minical::showCalculator()
     return window;
 }
 
-QPoint minical::openingPlace(QSize clientSize, QRect available, double factor)
+QPoint minical::openingPlace(QSize frame, QRect available, const QRegion& occupied)
 {
-    // At the bottom right of the screen: the table of contents' menu and every exercise's
-    // statement, blanks and buttons are on the left, the figure's message box at its top right.
-    // The window's frame is not known before it is shown: room is kept for a title bar and a
-    // border.
-    const int margin = int(std::lround(8 * factor));
-    const int frame = int(std::lround(4 * factor));
-    const int titleBar = int(std::lround(30 * factor));
-    const int left = available.x() + available.width() - clientSize.width() - 2 * frame - margin;
-    const int top = available.y() + available.height() - clientSize.height() - titleBar - frame - margin;
-    return {std::max(available.x(), left), std::max(available.y(), top)};
+    // The table of contents' menu and every exercise's statement, blanks and buttons are on the
+    // left, the figure's message box at its top right: the search starts at the bottom right.
+    const int right = available.right() - frame.width() + 1;
+    const int bottom = available.bottom() - frame.height() + 1;
+    const QPoint corner(std::max(available.left(), right), std::max(available.top(), bottom));
+    const int stepX = std::max(1, frame.width() / 8);
+    const int stepY = std::max(1, frame.height() / 4);
+    for (int y = bottom; y >= available.top(); y -= stepY)
+        for (int x = right; x >= available.left(); x -= stepX)
+            if (!occupied.intersects(QRect(QPoint(x, y), frame)))
+                return {x, y};
+    return corner;
 }
 
-QPoint minical::openingPlace(QSize clientSize)
+QRegion minical::occupiedBeneath()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenPixels());
-    return openingPlace(clientSize, available, layoutFactor());
+    // The course window the pupil works in: the active one, or else the one shown on top.
+    const LessonForm* beneath = qobject_cast<const LessonForm*>(QApplication::activeWindow());
+    if (!beneath) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QWidget* w : windows)
+            if (auto* lesson = qobject_cast<const LessonForm*>(w); lesson && lesson->isVisible())
+                beneath = lesson;
+    }
+    return beneath ? beneath->occupiedArea() : QRegion();
+}
+
+QPoint minical::openingPlace() const
+{
+    return openingPlace(size().grownBy(windowFrame(this)), availableArea(), occupiedBeneath());
+}
+
+bool minical::fitsAtFactor(double factor) const
+{
+    // The window, with its frame, within the screen's free area.
+    const QSize size = layout_->fixedWindowSizeAt(factor).grownBy(windowFrame(this));
+    const QSize free = availableArea().size();
+    return size.width() <= free.width() && size.height() <= free.height();
+}
+
+void minical::applyScale()
+{
+    // The zoom set in another window, as far as the calculator still fits (never less than
+    // without zoom).
+    layout_->apply(teacher_zoom::factorThatFits([this](double factor) { return fitsAtFactor(factor); }));
+    if (!isVisible())
+        return;
+    // Grown, it stays whole inside the free area, and moves to a free place if it now hides
+    // what the window beneath shows.
+    keepInside(this);
+    if (occupiedBeneath().intersects(frameRect(this)))
+        move(openingPlace());
 }
 
 minical* minical::openCalculator()

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 
@@ -35,9 +36,14 @@ public:
     static minical* showCalculator();
     // The open calculator, or nullptr.
     static minical* openCalculator();
-    // Where a calculator opens: its window's top left (frame included) for a client area of
-    // `clientSize` on a screen whose free part is `available`, magnified by `factor`.
-    static QPoint openingPlace(QSize clientSize, QRect available, double factor);
+    // Where a calculator whose window takes `frame` (frame included) opens inside the screen's
+    // free part `available`: the first place, from the bottom right corner leftwards, then band by
+    // band upwards, where it covers nothing of `occupied` (the column and the drawn objects of the
+    // window beneath); the bottom right corner when no place is free. The window's top left,
+    // frame included.
+    static QPoint openingPlace(QSize frame, QRect available, const QRegion& occupied);
+    // The zoom's bound: whether the window, frame included, fits the free area at `factor`.
+    bool fitsAtFactor(double factor) const;
     // The layout of the window's controls at the screen's factor.
     const ControlLayout& controls() const { return *layout_; }
 
@@ -69,7 +75,12 @@ private:
     void showMessage(const QString& message);
     void showResult(QLineEdit* box, double value);
 
-    static QPoint openingPlace(QSize clientSize);
+    // Where this calculator opens over the course window beneath it.
+    QPoint openingPlace() const;
+    // What the course window beneath the calculator shows (LessonForm::occupiedArea).
+    static QRegion occupiedBeneath();
+    // Lays the window out again at the factor and keeps it whole inside the free area.
+    void applyScale();
 
     // The window's controls at their twips places, magnified by the screen's factor.
     std::unique_ptr<ControlLayout> layout_;

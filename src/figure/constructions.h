@@ -15,6 +15,10 @@ inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
 inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+// The length of (x, y) from correctly rounded operations only (fma, sqrt, and a scaling by a power
+// of two where the squares would overflow or underflow), so it is the same number on every system:
+// within one unit in the last place, as the maths library's hypot, which is not the same everywhere.
+double length(double x, double y);
 double distance(Point a, Point b);
 
 // Lines (line_constructions.cpp). Directions are unit vectors.

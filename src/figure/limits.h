@@ -32,6 +32,20 @@ inline constexpr double kSamePlaceTolerance = 1e-9;
 // Two lines whose unit directions have a cross product below this are parallel: they do not meet.
 inline constexpr double kParallelTolerance = 1e-12;
 
+// How far a common point of two circles, or of a line and a circle, may be from the exact common
+// point of the numbers it is computed from: in units in the last place of the largest coordinate
+// involved (centres plus radii, and the line's own point), as a function of the sine of the angle at
+// which they cross (between the two radii to the point; between the line and the radius). Rounding
+// of the inputs moves the common point by about 1 / sine times as much, so no formula does better at
+// grazing angles. Measured on a million seeded pairs of every scale from 1 to 1e9 against a reference
+// in long double (tst_figure_numerics): worst ulp x sine 2.2 for two circles, 2.9 for a line and a
+// circle (so within 4 ulp for two circles crossing at a sine of 0.75 or more, 6.8 at 0.5, 26 at 0.1).
+// Computed only with correctly rounded operations (+ - * /, fma, sqrt), so the same numbers on every
+// system. Either order of the two circles gives the same point (0 ulp apart); (AB) and (BA) give
+// points within twice the bound of each other.
+inline constexpr double circlesCrossingUlps(double sine) { return 1 + 2.5 / sine; }
+inline constexpr double lineCircleCrossingUlps(double sine) { return 1 + 3.5 / sine; }
+
 // --- Limits ---------------------------------------------------------------------------------
 
 // The farthest place a drag, a key or a new value of a free real may ask for: farther than any view,

@@ -6,7 +6,24 @@
 
 namespace pytha::figure {
 
-double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double length(double x, double y)
+{
+    if (std::isinf(x) || std::isinf(y))
+        return INFINITY;
+    const double largest = std::fmax(std::fabs(x), std::fabs(y));
+    if (!(largest > 0))
+        return largest == 0 ? 0.0 : largest; // 0, or NaN
+    // Squares that would overflow or lose digits below the smallest normal number: scaled by a power
+    // of two first (exact both ways).
+    if (largest > 0x1p500 || largest < 0x1p-500) {
+        const int k = std::ilogb(largest);
+        const double sx = std::ldexp(x, -k), sy = std::ldexp(y, -k);
+        return std::ldexp(std::sqrt(std::fma(sx, sx, sy * sy)), k);
+    }
+    return std::sqrt(std::fma(x, x, y * y));
+}
+
+double distance(Point a, Point b) { return length(b.x - a.x, b.y - a.y); }
 
 std::optional<Line> lineThroughPoints(Point a, Point b)
 {

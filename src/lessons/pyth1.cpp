@@ -157,6 +157,16 @@ void pyth1::measureAndFillRow(FigureControl *figure)
     writeCell(5, row, square(AC));
     if (figure->isVisible())
         figure->SetFocus();
+    // the new row is heard at once, without a search through the table
+    QStringList said;
+    for (int column = 0; column < 6; ++column) {
+        const auto cell = Text[column].find(row);
+        if (cell != Text[column].end() && !cell->second->text().trimmed().isEmpty())
+            said << QStringLiteral("%1 = %2").arg(QString::fromUtf8(kColumns[column].header).trimmed(),
+                                                  cell->second->text().trimmed());
+    }
+    if (!said.isEmpty())
+        figure->tellScreenReader(QStringLiteral("Ligne %1 du tableau : %2").arg(row).arg(said.join(QStringLiteral(" ; "))));
 }
 
 void pyth1::checkConstruction(int n)
@@ -207,6 +217,8 @@ void pyth1::command1Click()
         v().moved = 0;
         Command1->setText(QString());
     }
+    // without a caption the button is named by what comes next, never a bare "bouton"
+    Command1->setAccessibleName(Command1->text().isEmpty() ? QStringLiteral("Déplacer un point de la figure") : QString());
 }
 
 void pyth1::figure4Moved(int code)

@@ -25,6 +25,18 @@ pyth3::FrameObserver &frameObserver()
     return observer;
 }
 
+// What each press shows, in one sentence a screen reader says when the animation has ended: what
+// moved and what stays equal, in the lesson text's words.
+const char *const kStepSentences[4] = {
+    "Le triangle hachuré CDA glisse jusqu'à CDB, fait un quart de tour autour de C et devient CAF, puis glisse "
+    "jusqu'à CFH : son aire ne change pas. Le carré bleu CDEA et le rectangle bleu CHGF ont donc la même aire.",
+    "Le troisième sommet du triangle hachuré part de A et glisse jusqu'en B sur (AB), parallèle à (CD) : la base "
+    "[CD] et la hauteur ne changent pas, CDB a la même aire que CDA.",
+    "Le triangle hachuré CDB fait un quart de tour autour de C et devient CAF : une rotation ne change pas son aire.",
+    "Le troisième sommet du triangle hachuré part de A et glisse jusqu'en H sur (AH), parallèle à (CF) : CAF devient "
+    "CFH, la moitié du rectangle bleu, et garde la même aire.",
+};
+
 const char *const kHatchT10 = " Objet dessinable t10, particularités:hachures diagonales inverses";
 const char *const kHatchTPrime = " Objet dessinable t', particularités:hachures diagonales inverses";
 const char *const kHatchT30 = " Objet dessinable t30, particularités:hachures diagonales inverses";
@@ -48,7 +60,7 @@ pyth3::pyth3(QWidget *parent) : LessonForm(QStringLiteral("pyth3"), QStringLiter
 
     screen_reader::describe(Command1, {}, QStringLiteral("Montre l'étape suivante de la démonstration ; la "
                                                          "dernière mène à l'énoncé du théorème"));
-    nameCommand1();
+    nameCommand1(Command1->text());
     screen_reader::describeFigure(GP0Ctl2, QStringLiteral("Figure"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("RichTextBox1")), QStringLiteral("Texte de la leçon"), {});
     screen_reader::setReadingOrder(this);
@@ -56,10 +68,13 @@ pyth3::pyth3(QWidget *parent) : LessonForm(QStringLiteral("pyth3"), QStringLiter
     connect(Command1, &QPushButton::clicked, this, &pyth3::command1Click);
 }
 
-// Without a caption (before its first press), the button is named by what it does.
-void pyth3::nameCommand1()
+// Without a caption (before its first press), the button is named by what it does; then by its
+// caption (named before the caption is shown, so that the new name is the one told).
+void pyth3::nameCommand1(const QString &caption)
 {
-    Command1->setAccessibleName(Command1->text().trimmed().isEmpty() ? QStringLiteral("Animation suivante") : QString());
+    const QString name = caption.trimmed().isEmpty() ? QStringLiteral("Animation suivante") : caption;
+    if (Command1->accessibleName() != name)
+        Command1->setAccessibleName(name);
 }
 
 void pyth3::onLoad()
@@ -72,8 +87,8 @@ void pyth3::onLoad()
 // The caption names the animation about to play; it is painted before the first frame.
 void pyth3::showCaption(const QString &caption)
 {
+    nameCommand1(caption);
     Command1->setText(caption);
-    nameCommand1();
     Command1->repaint();
 }
 
@@ -102,6 +117,9 @@ void pyth3::command1Click()
 {
     Values &v = this->v();
     v.step += 1;
+    // the frames are no news: what changed is told once the animation has ended, with its sentence
+    if (v.step <= 4)
+        GP0Ctl2->holdScreenReaderNews(true);
     const QString k1 = QStringLiteral("k1"), a = QStringLiteral("a"), k3 = QStringLiteral("k3");
     const QString hatchT10 = QString::fromUtf8(kHatchT10);
     const QString hatchTPrime = QString::fromUtf8(kHatchTPrime);
@@ -165,6 +183,10 @@ void pyth3::command1Click()
               " Objet dessinable [BH], particularités:non dessiné",
               " Objet dessinable [AB], particularités:non dessiné"});
         animate(v.k3, 0, 1.05, 0.05, k3, hatchT30);
+    }
+    if (v.step <= 4) {
+        GP0Ctl2->holdScreenReaderNews(false);
+        Command1->setAccessibleDescription(QString::fromUtf8(kStepSentences[v.step - 1]));
     }
     if (v.step == 5) {
         sommaire::markFinished(formName());

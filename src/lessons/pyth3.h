@@ -48,7 +48,7 @@ private:
     void animate(double &value, double start, double end, double step, const QString &object, const QString &command);
     void send(std::initializer_list<const char *> lines);
     void showCaption(const QString &caption);
-    void nameCommand1();
+    void nameCommand1(const QString &caption);
 
     Values &v() { return values<Values>(); }
 };

@@ -53,12 +53,19 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
-// Characters that may appear in the document: no control character but the tab, no surrogate.
+// The noncharacters, never meant to be shown: U+FDD0..U+FDEF and the last two of each plane.
+bool isNoncharacter(char32_t cp)
+{
+    return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+}
+
+// Characters that may appear in the document: no control character but the tab, no surrogate,
+// no noncharacter.
 bool isShown(char32_t cp)
 {
     if (cp < 0x20)
         return cp == '\t';
-    return !(cp >= 0x7F && cp < 0xA0) && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+    return !(cp >= 0x7F && cp < 0xA0) && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF && !isNoncharacter(cp);
 }
 
 bool isLetter(char c)
@@ -124,8 +131,14 @@ public:
 
     Document run()
     {
-        while (m_pos < m_in.size()) {
+        // The document ends with the brace that closes its outermost group: what follows is not
+        // part of it.
+        while (m_pos < m_in.size() && !m_ended) {
             const char c = m_in[m_pos++];
+            if (c == '\r' || c == '\n')
+                continue;
+            const bool groupStart = m_atGroupStart;
+            m_atGroupStart = false;
             switch (c) {
             case '{':
                 openGroup();
@@ -134,10 +147,7 @@ public:
                 closeGroup();
                 break;
             case '\\':
-                escape();
-                break;
-            case '\r':
-            case '\n':
+                escape(groupStart);
                 break;
             default:
                 if (!skipFallback())
@@ -157,6 +167,8 @@ private:
     void openGroup()
     {
         m_fallbackLeft = 0;
+        m_atGroupStart = true;
+        m_opened = true;
         if (m_stack.size() >= kMaxDepth)
             ++m_overflowDepth;
         else
@@ -171,10 +183,11 @@ private:
             return;
         }
         if (m_stack.size() <= 1)
-            return; // an unbalanced closing brace
+            return; // an unbalanced closing brace before any group
         if (state().destination == Destination::FontTable)
             commitFont();
         m_stack.pop_back();
+        m_ended = m_stack.size() <= 1 && m_opened;
     }
 
     // After \uN the next unicodeSkip characters are the fallback for older readers.
@@ -186,7 +199,8 @@ private:
         return true;
     }
 
-    void escape()
+    // `groupStart`: the backslash comes right after an opening brace.
+    void escape(bool groupStart)
     {
         if (m_pos >= m_in.size())
             return;
@@ -222,7 +236,9 @@ private:
             text(0x2011);
             break;
         case '*':
-            state().destination = Destination::Skip;
+            // Marks the group it opens as one a reader may skip; anywhere else it means nothing.
+            if (groupStart)
+                state().destination = Destination::Skip;
             break;
         case '\r':
         case '\n':
@@ -375,6 +391,9 @@ private:
             cp = static_cast<char32_t>(parameter + 65536);
         else if (parameter >= 0 && parameter <= 0xFFFF)
             cp = static_cast<char32_t>(parameter);
+        // A noncharacter (\u-1, \u65535) is not shown: the fallback that follows stands for it.
+        if (isNoncharacter(cp))
+            return;
         text(cp);
         m_fallbackLeft = state().unicodeSkip;
     }
@@ -481,6 +500,9 @@ private:
     std::vector<GroupState> m_stack;
     std::size_t m_overflowDepth = 0;
     int m_fallbackLeft = 0;
+    bool m_atGroupStart = false; // nothing read yet since the last opening brace
+    bool m_opened = false;       // a group was opened
+    bool m_ended = false;        // the outermost group was closed: the document is over
     char32_t m_highSurrogate = 0;
 
     Document m_document;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader of RTF, enough for the lesson texts: groups, font and colour tables, bold,
 // italic, underline, sizes, paragraphs and their alignment, \'hh and \u escapes, tabs and line
-// breaks; every other control word and destination is skipped. Plain C++ with no Qt, so it can
-// be fuzzed: any byte sequence gives a document in time linear in its length.
+// breaks; every other control word and destination is skipped. The document ends with the brace
+// that closes its first group. Plain C++ with no Qt, so it can be fuzzed: any byte sequence gives
+// a document in time linear in its length.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,10 @@ struct CharFormat {
     friend bool operator==(const CharFormat &, const CharFormat &) = default;
 };
 
-inline constexpr int kHalfPointsMin = 2;
-inline constexpr int kHalfPointsMax = 288;
+// The sizes a lesson text uses, 6 to 48 points: a larger or smaller \fs takes the nearest bound,
+// so that no text asks the pane for letters a screen high.
+inline constexpr int kHalfPointsMin = 12;
+inline constexpr int kHalfPointsMax = 96;
 
 // A stretch of text in one format. Text is UTF-8; a tab is '\t' and a line break inside a
 // paragraph (\line) is U+2028. It never holds '\n' or other control characters.

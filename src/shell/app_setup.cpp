@@ -2,6 +2,8 @@
 #include "app_setup.h"
 
 #include "apytha.h"
+#include "available_area.h"
+#include "command_line.h"
 #include "course_style.h"
 #include "form_registry.h"
 #include "platform.h"
@@ -16,11 +18,14 @@
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("pythagore"));
+    app.setApplicationVersion(QString::fromLatin1(command_line::version()));
     // The name of the desktop entry installed with the program (its menu entry and icon).
     app.setDesktopFileName(QStringLiteral("org.example.pythagore"));
     app.setQuitOnLastWindowClosed(true);
     installQtTranslations(app);
     installCourseStyle();
+    // Menus, drop-downs and dialogs open whole inside the screen's free area.
+    keepPopupsInside();
     // Every menu bar of the course lies in its window. Without this, each one asks the desktop,
     // over the session bus and waiting for the answer, whether it could show it elsewhere.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

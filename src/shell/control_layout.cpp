@@ -4,6 +4,7 @@
 #include "rich_text_pane.h"
 #include "screen_scale.h"
 #include "text_box.h"
+#include "window_factor.h"
 
 #include <QApplication>
 
@@ -61,6 +62,8 @@ void ControlLayout::setFixedWindowSize(const TwipsSize &design)
 void ControlLayout::apply(double factor)
 {
     m_factor = factor > 0 ? factor : layoutFactor();
+    // What the window opens (its menus, pop-ups and dialogs) is magnified alike.
+    setWindowFactor(m_window, m_factor);
     const double dpi = 96.0 * m_factor;
     const double scale = fontScale();
     // The window's own font, the one its controls without a font of their own take (at factor 1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "course_form.h"
 
+#include "available_area.h"
 #include "form_registry.h"
 #include "screen_scale.h"
 #include "twips.h"
@@ -74,22 +75,21 @@ void CourseForm::setFormName(const QString &name)
 
 double CourseForm::windowFactor() const
 {
-    const double zoomed = layoutFactor();
-    const double unzoomed = layoutFactorFor(screenDpi(), screenScale(), 1.0);
-    double factor = zoomed;
-    while (factor > unzoomed * 1.0001 && !fitsAtFactor(factor))
-        factor /= teacher_zoom::kStep;
-    return std::max(factor, std::min(unzoomed, zoomed));
+    return teacher_zoom::factorThatFits([this](double factor) { return fitsAtFactor(factor); });
 }
 
 void CourseForm::applyScale()
 {
     m_controls.apply(windowFactor());
+    // A window that grew (the About window) stays whole inside the screen's free area.
+    if (isVisible())
+        keepInside(this);
 }
 
 bool CourseForm::fitsAtFactor(double factor) const
 {
-    const QSize screen = screenPixels();
+    // The client area of a window that takes the screen's free area, title bar and frame included.
+    const QSize screen = largestClientSize(this);
     const QSize fixed = m_controls.fixedWindowSizeAt(factor);
     if (!fixed.isEmpty())
         return fixed.width() <= screen.width() && fixed.height() <= screen.height();

@@ -43,7 +43,8 @@ public:
     // magnified as much as it can be, and never less than without zoom).
     double windowFactor() const;
     // Whether the window still fits the screen at `factor`, the bound of the teacher's zoom: by
-    // default its column of controls (or its fixed size) ends inside the screen.
+    // default its column of controls (or its fixed size) ends inside the client area the screen's
+    // free part leaves a window with its frame (available_area.h).
     virtual bool fitsAtFactor(double factor) const;
 
 protected:

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_form.h"
 
+#include "available_area.h"
 #include "course_fonts.h"
+#include "drawn_region.h"
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "rich_text_pane.h"
+#include "screen_reader.h"
 #include "screen_scale.h"
 #include "platform.h"
 #include "text_box.h"
@@ -12,10 +15,12 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 LessonForm::LessonForm(const QString &formName, const QString &caption, float figureWidthFactor, bool movable,
                        QWidget *parent)
@@ -51,20 +56,43 @@ RichTextPane *LessonForm::addLessonText(const QString &bareFileName, const Twips
 {
     auto *pane = new RichTextPane(bareFileName, this);
     controls().place(pane, design);
+    screen_reader::setLessonText(this, pane);
     return pane;
 }
 
 void LessonForm::layOutFrame()
 {
-    const TwipsSize screen = screenTwips();
-    const double dpi = screenDpi();
-    const QRect window = twipsToPixels(windowLoadLayout(screen), dpi);
-    m_restoredPos = window.topLeft();
-    resize(window.size());
+    // Restored, the window takes the screen's free area, its frame included; shown, it is
+    // maximised there (CourseForm::present).
+    const QRect area = availableArea();
+    m_restoredPos = area.topLeft();
+    resize(largestClientSize(this));
     move(m_restoredPos);
-    for (const Figure &figure : std::as_const(m_figures))
-        figure.widget->setGeometry(twipsToPixels(figureLoadLayout(screen, m_k, figure.design.top), dpi));
+    layOutFigures();
     applyScale();
+}
+
+void LessonForm::layOutFigures()
+{
+    // The figures take their share k of the screen's width while the window spans the free area
+    // (maximised, or restored at its load size), of the window's own width when it was given a
+    // narrower one; they are as tall as the screen, their tops kept.
+    const double dpi = screenDpi();
+    const int spanned = width() >= largestClientSize(this).width() ? screenPixels().width() : width();
+    const TwipsSize across = screenSizeInTwips(QSize(spanned, screenPixels().height()), dpi);
+    for (const Figure &figure : std::as_const(m_figures)) {
+        const QRect place = twipsToPixels(figureLoadLayout(across, m_k, figure.design.top), dpi);
+        if (figure.widget->geometry() != place)
+            figure.widget->setGeometry(place);
+    }
+}
+
+void LessonForm::resizeEvent(QResizeEvent *event)
+{
+    CourseForm::resizeEvent(event);
+    // A window given a new size (maximised, restored, or resized by the window manager) is laid
+    // out again across: no strip is left beside the figures and no part of them hangs outside.
+    layOutFigures();
 }
 
 void LessonForm::applyScale()
@@ -78,12 +106,29 @@ void LessonForm::applyScale()
 
 bool LessonForm::fitsAtFactor(double factor) const
 {
-    const QSize screen = screenPixels();
-    int figureLeft = screen.width();
+    // The client area of the maximised window: the screen's free area less the window's frame.
+    const QSize client = largestClientSize(this);
+    int figureLeft = client.width();
     for (const Figure &figure : std::as_const(m_figures))
         figureLeft = std::min(figureLeft, figure.widget->x());
     const double unzoomed = layoutFactorFor(screenDpi(), screenScale(), 1.0);
-    return controls().columnFits(factor, unzoomed, figureLeft, screen.height());
+    return controls().columnFits(factor, unzoomed, figureLeft, client.height());
+}
+
+QRegion LessonForm::occupiedArea() const
+{
+    QRegion taken;
+    for (const ControlLayout::Placed &placed : controls().placed())
+        if (placed.control->isVisible())
+            taken += QRect(placed.control->mapToGlobal(QPoint(0, 0)), placed.control->size());
+    const int cell = std::max(4, int(std::lround(8 * controls().factor())));
+    for (const Figure &figure : std::as_const(m_figures)) {
+        if (!figure.widget->isVisible())
+            continue;
+        const QRect shown = figure.widget->rect().intersected(QRect(figure.widget->mapFrom(this, QPoint(0, 0)), size()));
+        taken += drawnRegion(figure.widget, shown, cell).translated(figure.widget->mapToGlobal(QPoint(0, 0)));
+    }
+    return taken;
 }
 
 void LessonForm::load()

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QList>
 #include <QPoint>
+#include <QRegion>
 
 #include <set>
 
@@ -43,15 +44,22 @@ public:
     // The lesson text pane `RichTextBox1`, loading the bare file name from the working folder.
     RichTextPane *addLessonText(const QString &bareFileName, const TwipsRect &design);
 
-    // The common load layout: restored window = the screen, centred; each figure k x screen
-    // width wide, screen height tall, at left (1 - k) x screen width, its top kept.
+    // The common load layout: restored window = the screen's free area, frame included; each
+    // figure k x the window's width wide (the screen's when the window covers it), screen height
+    // tall, at left (1 - k) x that width, its top kept. A window given another size later is laid
+    // out again so.
     void layOutFrame();
 
     // Lays the controls out again at the current factor and gives the figures their drawing scale.
     void applyScale() override;
     // The bound of the teacher's zoom: the column of controls reaches into the figures no further
-    // than without zoom, and ends above the screen's bottom.
+    // than without zoom, and ends above the bottom of the client area of the maximised window.
     bool fitsAtFactor(double factor) const override;
+
+    // What the window shows that another window placed over it would hide, in global
+    // coordinates: its visible controls and what its figures draw (points, lines, names, grid)
+    // inside its client area.
+    QRegion occupiedArea() const;
 
     // Load runs the frame's layout, then onLoad(). A form whose Load must do something before
     // the layout overrides load() and calls layOutFrame() itself.
@@ -84,6 +92,7 @@ protected:
     // the new buttons ("Nouveaux boutons : SUITE, REFAIRE."); "" when nothing came.
     QString takeShownNews();
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -92,6 +101,8 @@ private:
         QWidget *widget;
         TwipsRect design;
     };
+    void layOutFigures();
+
     float m_k;
     bool m_movable;
     QList<Figure> m_figures;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rich_text_pane.h"
 
+#include "layout_bound.h"
 #include "platform.h"
 #include "rtf_reader.h"
 
@@ -12,10 +13,15 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
-#include <cmath>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 Qt::Alignment toQt(rtf::Align align)
@@ -47,6 +53,31 @@ QTextCharFormat toQt(const rtf::CharFormat &format, double scale)
     return out;
 }
 
+// What the pane lays out at most, whatever the file: a text as high as 40,000 px at a scale of 1
+// in the narrowest lesson pane (240 px), and 100,000 characters (layout_bound.h). The lesson
+// texts are a few hundred pixels high and under 2,000 characters; a text a hundred times longer
+// still lays out in a small part of a second, at every scale.
+const rtf::LayoutBounds kLayoutBounds;
+
+// The width and line spacing a format's letters take on average, in pixels at a scale of 1.
+class LetterSizes {
+public:
+    rtf::LetterSize operator()(const rtf::CharFormat &format)
+    {
+        const auto key = std::make_tuple(format.fontName, format.halfPoints, format.bold, format.italic);
+        auto found = m_sizes.find(key);
+        if (found == m_sizes.end()) {
+            const QFontMetricsF metrics(toQt(format, 1.0).font());
+            found = m_sizes.emplace(key, rtf::LetterSize{std::max(1.0, metrics.averageCharWidth()),
+                                                         std::max(1.0, metrics.lineSpacing())}).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::tuple<std::string, int, bool, bool>, rtf::LetterSize> m_sizes;
+};
+
 // A bare file name: no folder part, nothing that leads out of the working folder.
 bool isBareName(const QString &name)
 {
@@ -68,6 +99,8 @@ RichTextPane::RichTextPane(const QString &bareFileName, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    // A word longer than the pane is broken where the line ends, never laid out past its edge.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     load();
 }
 
@@ -150,14 +183,8 @@ void RichTextPane::load()
         showNotice(unreadableNotice(m_fileName));
         return;
     }
-    const rtf::Document document = rtf::read(text);
-    showDocument(document);
-    if (document.complete) {
-        m_status = Status::Loaded;
-    } else {
-        m_status = Status::Incomplete;
-        appendNotice(incompleteNotice(m_fileName));
-    }
+    showDocument(rtf::read(text));
+    m_status = m_notice.isEmpty() ? Status::Loaded : Status::Incomplete;
 }
 
 namespace {
@@ -196,54 +223,85 @@ void RichTextPane::setFontScale(double scale)
     }
     verticalScrollBar()->setStyle(m_scrollBarStyle ? m_scrollBarStyle : QApplication::style());
     delete old;
-    if (m_document) {
-        const std::shared_ptr<const rtf::Document> shown = m_document;
-        const int scrolled = verticalScrollBar()->value();
-        const int range = std::max(1, verticalScrollBar()->maximum());
-        showDocument(*shown);
-        verticalScrollBar()->setValue(scrolled * verticalScrollBar()->maximum() / range);
+    if (m_renderPending)
+        return; // the text is already on its way back, at the latest scale
+    m_scrolled = double(verticalScrollBar()->value()) / std::max(1, verticalScrollBar()->maximum());
+    if (!isVisible()) {
+        rerender();
+        return;
     }
+    // A pane on the screen lays its text out again on every change: of fonts, then of size, as
+    // the window's layout gives the pane its new place. So the text goes now and comes back at
+    // the new scale once that is done, laid out once.
+    m_renderPending = true;
+    document()->clear();
+    QMetaObject::invokeMethod(this, &RichTextPane::rerender, Qt::QueuedConnection);
+}
+
+void RichTextPane::rerender()
+{
+    render();
+    verticalScrollBar()->setValue(int(std::lround(m_scrolled * verticalScrollBar()->maximum())));
 }
 
 void RichTextPane::showDocument(const rtf::Document &document)
 {
-    if (m_document.get() != &document)
-        m_document = std::make_shared<const rtf::Document>(document);
-    QTextDocument *doc = this->document();
-    doc->clear();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    bool first = true;
-    for (const rtf::Paragraph &paragraph : document.paragraphs) {
-        QTextBlockFormat block;
-        block.setAlignment(toQt(paragraph.align));
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        for (const rtf::Run &run : paragraph.runs)
-            cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
-    }
-    cursor.endEditBlock();
-    moveCursor(QTextCursor::Start);
+    auto bounded = std::make_shared<rtf::Document>();
+    LetterSizes sizes;
+    const bool cut = rtf::boundForLayout(document, kLayoutBounds, std::ref(sizes), *bounded);
+    m_document = std::move(bounded);
+    m_notice = cut || !document.complete ? incompleteNotice(m_fileName) : QString();
+    render();
 }
 
 void RichTextPane::showNotice(const QString &notice)
 {
     m_document.reset();
-    setPlainText(notice);
+    m_notice = notice;
+    render();
 }
 
-void RichTextPane::appendNotice(const QString &notice)
+void RichTextPane::render()
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setFontItalic(true);
-    format.setForeground(QColor(160, 0, 0));
-    if (!document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.insertText(notice, format);
+    m_renderPending = false;
+    QTextDocument *doc = document();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    bool first = true;
+    // Opens the next paragraph; the document starts with an empty one.
+    const auto startBlock = [&](const QTextBlockFormat &block, const QTextCharFormat &format) {
+        if (first) {
+            cursor.setBlockFormat(block);
+            cursor.setBlockCharFormat(format);
+        } else {
+            cursor.insertBlock(block, format);
+        }
+        first = false;
+    };
+    if (m_document) {
+        for (const rtf::Paragraph &paragraph : m_document->paragraphs) {
+            QTextBlockFormat block;
+            block.setAlignment(toQt(paragraph.align));
+            startBlock(block, QTextCharFormat());
+            for (const rtf::Run &run : paragraph.runs)
+                cursor.insertText(QString::fromStdString(run.text), toQt(run.format, m_fontScale));
+        }
+    }
+    if (!m_notice.isEmpty()) {
+        // In the pane's own font, magnified as the text is; after a text, in red italics.
+        QTextCharFormat format;
+        const double points = font().pointSizeF() > 0 ? font().pointSizeF() : 12.0; // a font set in pixels
+        format.setFontPointSize(points * m_fontScale);
+        if (m_document) {
+            format.setFontItalic(true);
+            format.setForeground(QColor(160, 0, 0));
+        }
+        if (!first && doc->isEmpty())
+            first = true; // nothing shown yet: the notice takes the first line
+        startBlock(QTextBlockFormat(), format);
+        cursor.insertText(m_notice, format);
+    }
+    cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
 }

@@ -4,7 +4,8 @@
 // only when no file of that name is there, in the lesson folder installed with the program
 // (`<program's folder>/../share/pythagore/lessons`, which the build also fills). No other place
 // is ever read. A missing or unreadable file, or one that is not RTF, shows a short French notice
-// instead of the lesson text; a file cut short shows what was read and a line saying so.
+// instead of the lesson text; a file cut short, or a text far longer than any lesson, shows its
+// beginning and a line saying so.
 #pragma once
 
 #include <QString>
@@ -47,11 +48,14 @@ public:
     static QString unreadableNotice(const QString &fileName);
     static QString incompleteNotice(const QString &fileName);
 
-    // Replaces the pane's text by an RTF document.
+    // Replaces the pane's text by an RTF document: as much of it as the pane lays out (a text
+    // far longer than any lesson is cut), followed by the incomplete notice when it is cut or
+    // the document is cut short.
     void showDocument(const rtf::Document &document);
 
     // What the document's point sizes are multiplied by: the screen's font scale, set by the
-    // window's layout (screen_scale.h). 1 by default; the text is shown again at the new size.
+    // window's layout (screen_scale.h). 1 by default; the text and its notice are shown again at
+    // the new size (on the next event when the pane is on the screen).
     void setFontScale(double scale);
     double fontScale() const { return m_fontScale; }
 
@@ -59,12 +63,18 @@ private:
     void load();
     QString findFile() const;
     void showNotice(const QString &notice);
-    void appendNotice(const QString &notice);
+    // Fills the text document from m_document and m_notice at the font scale.
+    void render();
+    // The same, keeping the part of the text in view.
+    void rerender();
 
     QString m_fileName;
     QString m_filePath;
     Status m_status = Status::Missing;
     std::shared_ptr<const rtf::Document> m_document; // the text shown, when it is a document
+    QString m_notice; // shown in place of the text, or after it when a document is cut
     double m_fontScale = 1.0;
+    bool m_renderPending = false; // the text is shown again at the new scale on the next event
+    double m_scrolled = 0;        // how far down the text was scrolled, from 0 to 1
     QStyle *m_scrollBarStyle = nullptr; // the scroll bar's, when magnified (a child of the pane)
 };

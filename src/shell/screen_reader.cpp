@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,7 +34,8 @@ void describeFigure(QWidget *figure, const QString &name)
 {
     describe(figure, name,
              QStringLiteral("Figure de géométrie. Tab passe d'un point libre au suivant, les flèches déplacent le "
-                            "point choisi, F10 ou la touche menu ouvre les outils de construction."));
+                            "point choisi d'un pixel, Maj et une flèche de dix pixels, F10 ou la touche menu ouvre les "
+                            "outils de construction."));
 }
 
 void describeSpaceFigure(QWidget *figure, const QString &name)
@@ -135,6 +137,20 @@ void setStatement(QWidget *window, TextBox *statement, const QString &name)
     const auto tell = [window, statement] { window->setAccessibleDescription(spoken(statement->text().simplified())); };
     tell();
     QObject::connect(statement, &QPlainTextEdit::textChanged, window, tell);
+}
+
+void setLessonText(QWidget *window, QWidget *text)
+{
+    if (!window || !text)
+        return;
+    text->setProperty(kStatementProperty, true);
+    if (!window->accessibleDescription().isEmpty())
+        return;
+    QString task;
+    if (auto *edit = qobject_cast<QTextEdit *>(text))
+        task = edit->toPlainText().section(QLatin1Char('\n'), 0, 0, QString::SectionSkipEmpty).simplified();
+    if (!task.isEmpty())
+        window->setAccessibleDescription(spoken(task));
 }
 
 std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between)

@@ -58,6 +58,11 @@ void describeButtonsByCaption(QWidget *window);
 // live lengths of a lesson, heard once per move and not at each of its steps.
 std::function<QString()> readBoxes(const QList<TextBox *> &boxes, const QString &between);
 
+// Marks a lesson's text as the window's first reading stop (as a statement is) and, when the
+// window has no description yet, makes its first paragraph (the pupil's task) the window's
+// description, said with its caption when it opens.
+void setLessonText(QWidget *window, QWidget *text);
+
 // Puts the window's controls that Tab reaches in reading order: the statement first (see
 // setStatement), then those at the left of the figures from top to bottom (from left to right on
 // one row), then the figures, from left to right. Figures are the controls named GP0Ctl... and

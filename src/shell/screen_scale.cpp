@@ -2,6 +2,7 @@
 #include "screen_scale.h"
 
 #include "twips.h"
+#include "window_factor.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -32,15 +33,7 @@ double layoutDpi() { return 96.0 * layoutFactor(); }
 
 double fontScale() { return layoutDpi() / screenDpi(); }
 
-QFont scaledFont(const QFont &design, double scale)
-{
-    QFont font = design;
-    if (design.pointSizeF() > 0)
-        font.setPointSizeF(design.pointSizeF() * scale);
-    else if (design.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::lround(design.pixelSize() * scale))));
-    return font;
-}
+QFont scaledFont(const QFont &design, double scale) { return fontScaledBy(design, scale); }
 
 namespace teacher_zoom {
 namespace {
@@ -57,15 +50,30 @@ double zoomAt(int n) { return std::pow(kStep, n); }
 
 double zoom() { return zoomAt(current()); }
 
+double smallestZoomFor(double unzoomed)
+{
+    return unzoomed > 0 ? std::max(kSmallest, 1.0 / unzoomed) : kSmallest;
+}
+
 bool setSteps(int n)
 {
-    if (zoomAt(n) < kSmallest - 1e-9)
+    if (n < current() && zoomAt(n) < smallestZoomFor(layoutFactorFor(screenDpi(), screenScale(), 1.0)) - 1e-9)
         return false;
     if (n == current())
         return true;
     current() = n;
     emit ScaleChanges::instance()->changed();
     return true;
+}
+
+double factorThatFits(const std::function<bool(double factor)> &fits)
+{
+    const double zoomed = layoutFactor();
+    const double unzoomed = layoutFactorFor(screenDpi(), screenScale(), 1.0);
+    double factor = zoomed;
+    while (factor > unzoomed * 1.0001 && !fits(factor))
+        factor /= kStep;
+    return std::max(factor, std::min(unzoomed, zoomed));
 }
 
 void installKeys(QWidget *window, std::function<bool(double factor)> fitsAtFactor)

@@ -39,14 +39,20 @@ QFont scaledFont(const QFont &design, double scale);
 namespace teacher_zoom {
 inline constexpr double kStep = 1.1;
 inline constexpr double kSmallest = 0.8;
+// The smallest zoom for a screen whose unzoomed factor is `unzoomed`: 0.8, and never so small
+// that a text gets below its size on an 800 x 600 screen (the factor stays at least 1).
+double smallestZoomFor(double unzoomed);
 int steps();
 double zoom();
 double zoomAt(int steps);
-// Sets the zoom and tells every window (see ScaleChanges). Steps below 0.8 are refused.
+// Sets the zoom and tells every window (see ScaleChanges). Steps below the smallest zoom are refused.
 bool setSteps(int steps);
 // The keys of a course window: Ctrl + "+" one step up if `fitsAtFactor` accepts the factor it
-// would give, Ctrl + "-" one step down (not below 0.8), Ctrl + "0" back to no zoom.
+// would give, Ctrl + "-" one step down (not below the smallest zoom), Ctrl + "0" back to no zoom.
 void installKeys(QWidget *window, std::function<bool(double factor)> fitsAtFactor);
+// The factor a window is laid out at: the screen's factor with the zoom, or the largest step under
+// it that `fits` accepts (a window opened after a zoom too large for it), never less than unzoomed.
+double factorThatFits(const std::function<bool(double factor)> &fits);
 }
 
 // Raised when the factor changes (the teacher's zoom): every open window lays itself out again.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sommaire.h"
 
+#include "available_area.h"
+
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "screen_scale.h"
@@ -139,12 +141,10 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
 
 void sommaire::load()
 {
-    const TwipsSize screen = screenTwips();
-    const double dpi = screenDpi();
-    const QRect window = twipsToPixels(windowLoadLayout(screen), dpi);
-    resize(window.size());
-    move(window.topLeft());
-    m_image->resize(twipsToPixels(screen, dpi));
+    // Restored, the window takes the screen's free area, its frame included.
+    resize(largestClientSize(this));
+    move(availableArea().topLeft());
+    m_image->resize(twipsToPixels(screenTwips(), screenDpi()));
     applyScale();
 }
 
@@ -161,7 +161,7 @@ bool sommaire::fitsAtFactor(double factor) const
 {
     const double now = controls().factor();
     const int width = m_menuBar->sizeHint().width();
-    return now > 0 && width * factor / now <= screenPixels().width();
+    return now > 0 && width * factor / now <= largestClientSize(this).width();
 }
 
 void sommaire::openItem(const QString &form)

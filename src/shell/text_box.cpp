@@ -20,6 +20,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Characters as the pupil counts them: a surrogate pair is one character.
@@ -48,6 +49,14 @@ QString leftCharacters(const QString &text, int count)
 
 // What the screen shows of a stored text: "\r\n" and a lone "\r" break the line; one final
 // break shows nothing; a one-line box shows its other breaks as blanks.
+// A length and its value never part where a text wraps: the blanks on either side of "=" do not
+// break ("BC = 8.5" stays on one row). The box's text keeps its plain blanks.
+QString withUnbreakableEquals(QString text)
+{
+    static const QRegularExpression around(QStringLiteral(" (?==)|(?<==) "));
+    return text.replace(around, QString(QChar::Nbsp));
+}
+
 QString shownText(QString text, TextBox::Lines lines)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -56,6 +65,8 @@ QString shownText(QString text, TextBox::Lines lines)
         text.chop(1);
     if (lines == TextBox::Lines::One)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    else
+        text = withUnbreakableEquals(text);
     return text;
 }
 
@@ -426,12 +437,17 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QPlainTextEdit::paintEvent(event);
-    // A fixed box that Tab reaches shows the focus with a frame, as it has no caret to show it.
+    // A fixed box that Tab reaches shows the focus, as it has no caret to show it: a tint of the
+    // highlight over the whole box and a bar along its bottom edge. Its text starts at the box's
+    // left edge, so a frame there would be drawn over the first letter.
     if (isReadOnly() && (m_readable || m_pressable) && hasFocus()) {
         QPainter painter(viewport());
-        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+        QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+        const QRect all = viewport()->rect();
+        const int bar = std::max(2, int(std::lround(2 * m_fontScale)));
+        painter.fillRect(all.adjusted(0, all.height() - bar, 0, 0), highlight);
+        highlight.setAlpha(56);
+        painter.fillRect(all, highlight);
     }
 }
 

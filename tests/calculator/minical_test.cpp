@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include "test_fonts.h"
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPointer>
@@ -80,6 +81,7 @@ private:
 
 void MinicalTest::initTestCase()
 {
+    PYTHA_REQUIRE_COURSE_FONTS();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }
 
@@ -195,7 +197,8 @@ void MinicalTest::opensEmptyWithFocusInText1()
 // With the substitute font the captions and messages are not cut.
 void MinicalTest::textsFitTheirBoxes()
 {
-    QVERIFY(QFontInfo(w->Text1->font()).family().contains(QStringLiteral("DejaVu")));
+    PYTHA_VERIFY_FONT(w->Text1->font(), QStringLiteral("DejaVu Sans"));
+    PYTHA_VERIFY_FONT(w->Text4->font(), QStringLiteral("DejaVu Sans"));
     QVERIFY(fits(w->Text4, minical::kNegativeNumber));
     QVERIFY(fits(w->Text4, minical::kEnterNumber));
     QVERIFY(fits(w->Text4, minical::kNumberTooLarge));

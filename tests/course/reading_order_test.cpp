@@ -97,9 +97,10 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
     for (int row = 0; row <= 10; ++row)
         for (int column = 1; column <= 6; ++column)
             table << QStringLiteral("Text%1(%2)").arg(column).arg(row);
+    // (the lesson text is the first stop of the window, as a statement is)
     QTest::newRow("pyth1 at the end") << "pyth1" << QStringList{"Command2", "Command3"}
-                                      << (QStringList{"Command2", "Command3", "Command1"} + table
-                                          + QStringList{"RichTextBox1", "GP0Ctl1"});
+                                      << (QStringList{"RichTextBox1", "Command2", "Command3", "Command1"} + table
+                                          + QStringList{"GP0Ctl1"});
     // rpyt1 at its end: the instruction, the two buttons on the top row, the texts top to bottom,
     // the figure
     QStringList rows;
@@ -112,8 +113,8 @@ void ReadingOrderTest::tabFollowsTheReadingOrder_data()
     QTest::newRow("rpyth2 at the end")
         << "rpyth2" << QStringList{"Command3", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
                                    "Text1(6)", "Text2", "Text3(0)", "Text3(1)", "Text3(2)"}
-        // "BC² = ..." then "et" then "BA² + AC² = ..." on one line
-        << QStringList{"Command3", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
+        // "BC² = ..." then "et" then "BA² + AC² = ..." on one line; the lesson text first
+        << QStringList{"RichTextBox1", "Command3", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
                        "Text1(5)", "Text2", "Text1(6)", "Text3(0)", "Text3(1)", "Text3(2)", "GP0Ctl1"};
     // ex11 at its last stage: the statement, the two buttons of the top row, the construction
     // button, the task line, the blanks line by line with the buttons between the stages, then the

@@ -17,8 +17,11 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "lessons/pyth1.h"
+#include "lessons/pyth3.h"
 #ifdef PYTHA_HAVE_PUPIL
 #include "pupil_exercises.h"
+#include "pupil_lessons.h"
 #include "pupil_others.h"
 #endif
 #include "screen_reader.h"
@@ -29,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -109,13 +113,17 @@ private slots:
     void ex34AnsweredFromTheKeyboard();
     void statementIsHeardAndReached_data();
     void statementIsHeardAndReached();
+    void lessonTextIsHeardFirst_data();
+    void lessonTextIsHeardFirst();
     void returnPressesTheFocusedButton();
     void blankShowsItsSelectionOnlyWhileFocused();
     void namesThatWereMissing();
     void menuKeyOpensTheFigureMenu();
+    void proofStepsAreToldInSentences();
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
     void resultIsHeardWithTheMessage();
+    void pyth1RowsAreHeard();
 #endif
 };
 
@@ -263,6 +271,31 @@ void ScreenReaderTest::statementIsHeardAndReached()
     QCOMPARE(box->text(), text);
 }
 
+void ScreenReaderTest::lessonTextIsHeardFirst_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"pyth1", "pyth2", "pyth3", "rpyth2"})
+        QTest::newRow(form) << form;
+}
+
+// A lesson's window is described by its task (the lesson text's first paragraph), and its lesson
+// text is the first control Tab reaches.
+void ScreenReaderTest::lessonTextIsHeardFirst()
+{
+    QFETCH(QString, form);
+    CourseForm *window = openWindow(form);
+    QVERIFY(window);
+    auto *text = control<QTextEdit>(window, "RichTextBox1");
+    QVERIFY(text);
+    const QString task = faceOf(window)->text(QAccessible::Description);
+    QVERIFY2(task.size() > 20 && text->toPlainText().simplified().startsWith(task.left(10)), qPrintable(task));
+    // the window's focus chain starts with it
+    QWidget *first = window->nextInFocusChain();
+    while (first != window && (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisibleTo(window)))
+        first = first->nextInFocusChain();
+    QCOMPARE(first, text);
+}
+
 // "VERIFIER" with the focus: Return presses it, as in a dialog (Space as well).
 void ScreenReaderTest::returnPressesTheFocusedButton()
 {
@@ -367,6 +400,45 @@ void ScreenReaderTest::menuKeyOpensTheFigureMenu()
     }
 }
 
+// pyth3: each press plays an animation; its frames tell nothing, and when it ends the button
+// (which has the focus) says in one sentence what moved and what stays equal, and the figure's
+// objects that changed tell it once. The hatched triangle is named by points the figure draws.
+void ScreenReaderTest::proofStepsAreToldInSentences()
+{
+    pyth3::setFramePause(0);
+    auto *window = dynamic_cast<pyth3 *>(openWindow("pyth3"));
+    QVERIFY(window);
+    auto *figure = qobject_cast<GP0Ctl *>(window->GP0Ctl2);
+    QVERIFY(figure);
+    int toldDuringFrames = 0;
+    qsizetype atStart = 0;
+    pyth3::setFrameObserver([&](const QString &, double) {
+        toldDuringFrames += int(heard().size() - atStart);
+        atStart = heard().size();
+    });
+    // at each step's end: the moving triangle at its place of rest, and the one it became
+    const QStringList hatched[4] = {{"triangle hachuré CDA", "triangle hachuré CFH"},
+                                    {"triangle hachuré BCD", "triangle hachuré CDA"},
+                                    {"triangle hachuré BCD", "triangle hachuré CAF"},
+                                    {"triangle hachuré CAF", "triangle hachuré CFH"}};
+    QStringList sentences;
+    for (int step = 0; step < 4; ++step) {
+        heard().clear();
+        atStart = 0;
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(toldDuringFrames, 0);
+        const QString sentence = faceOf(window->Command1)->text(QAccessible::Description);
+        QVERIFY2(sentence.contains("hachuré") && sentence.contains("aire"), qPrintable(sentence));
+        QVERIFY(!sentences.contains(sentence));
+        sentences << sentence;
+        QStringList triangles = objectNames(figure).filter("hachuré");
+        QVERIFY2(triangles == hatched[step], qPrintable(QString::number(step) + ": " + triangles.join(" | ")));
+        QVERIFY(objectNames(figure).filter("T10").isEmpty());
+    }
+    pyth3::setFrameObserver({});
+    pyth3::setFramePause(30);
+}
+
 #ifdef PYTHA_HAVE_PUPIL
 void ScreenReaderTest::resultIsHeardWithTheMessage_data()
 {
@@ -410,6 +482,25 @@ void ScreenReaderTest::resultIsHeardWithTheMessage()
         if (form != "ex21" || b->text() != "REFAIRE") // shown from the start in ex21
             shown << b->text().simplified();
     QCOMPARE(told.last(), QStringLiteral("Très bien | ") + news.arg(shown.join(", ")));
+}
+
+// pyth1: each new row of the table (after the three tests, then the fourth figure's seven) is
+// heard once when it is written (the focus stays on the
+// figure, where the arrows move the points); the button without a caption still has a name.
+void ScreenReaderTest::pyth1RowsAreHeard()
+{
+    auto *window = dynamic_cast<pyth1 *>(openWindow("pyth1"));
+    QVERIFY(window);
+    window = dynamic_cast<pyth1 *>(pupil::playPyth1(window));
+    QVERIFY(window);
+    QTest::qWait(20); // what is told once the focus has settled
+    QStringList rows;
+    for (const QString &event : heard())
+        if (const QRegularExpressionMatch m = QRegularExpression(": Ligne (\\d+) du tableau : BC = [0-9,]+ ; BA = ").match(event);
+            m.hasMatch())
+            rows << m.captured(1);
+    QCOMPARE(rows, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QVERIFY(!faceOf(window->Command1)->text(QAccessible::Name).isEmpty());
 }
 #endif
 

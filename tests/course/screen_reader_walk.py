@@ -62,6 +62,14 @@ def on_event(event):
         heard.append(("name", name, role, description))
 
 
+everything = []  # (name, description) of every description change, of any object, in order
+
+
+def on_any_description(event):
+    name, _, description = describe(event.source)
+    everything.append((name, description))
+
+
 def pump(seconds=0.4):
     """Lets the accessibility bus deliver its events for a while."""
     context = GLib.MainContext.default()
@@ -143,8 +151,13 @@ def focus_window(title):
 
 def open_from_menu(keys, title, step):
     say(f"\n== {step}")
-    focus_window("SOMMAIRE")
-    events = key("alt", *keys, wait=1.0)
+    # the table of contents may not take the keys yet just after it showed: try again
+    for _ in range(3):
+        focus_window("SOMMAIRE")
+        events = key("alt", *keys, wait=1.0)
+        if wait_until(lambda: window(title), 10, pause=pump) is not None:
+            break
+        key("Escape", "Escape", wait=0.5)
     wait_for(f"la fenêtre « {title} »", lambda: window(title))
     pump(1.0)
     report(events + heard[len(heard):])
@@ -322,16 +335,209 @@ def play_ex34():
     wait_for("le sommaire", lambda: window("SOMMAIRE"))
 
 
+# --- The lessons and exercises whose objects change together ------------------------------------
+
+def figure_objects(win):
+    """{name: description} of the figure's objects (the canvas' graphic children), read now."""
+    objects = {}
+    for node, depth in walk(win):
+        try:
+            if node.getRoleName() == "canvas":
+                for i in range(node.childCount):
+                    child = node.getChildAtIndex(i)
+                    if child is not None and child.getRoleName() in ("image", "graphic"):
+                        objects[child.name] = child.description
+        except Exception:
+            continue
+    return objects
+
+
+def check_told(before, after, told, step):
+    """Every object whose description changed between `before` and `after` told it, with its
+    present description; nothing told twice what is the same."""
+    stale = []
+    for name, now in after.items():
+        if before.get(name) != now and not any(n == name and d == now for n, d in told):
+            stale.append(f"{name} : {now}")
+    if stale:
+        fail(f"{step} : ces objets ont changé sans le dire : {stale}")
+    changed = [n for n in after if before.get(n) != after[n]]
+    say(f"  -- {len(changed)} objets ont changé, chacun l'a dit : {', '.join(changed)}")
+
+
+def check_no_label_twice(texts, step):
+    import re
+    for text in texts:
+        if re.search(r"(\b[A-Z]{2}²?(?: \+ [A-Z]{2}²)?) = \1 =", text):
+            fail(f"{step} : une étiquette dite deux fois : {text}")
+
+
+def move_and_check(win, keys, step):
+    before = figure_objects(win)
+    start = len(everything)
+    events = key(*keys, wait=1.0)
+    report(events)
+    told = everything[start:]
+    after = figure_objects(win)
+    check_told(before, after, told, step)
+    check_no_label_twice([d for _, d in told], step)
+    counts = {}
+    for name, _ in told:
+        counts[name] = counts.get(name, 0) + 1
+    say("  -- changements reçus : " + ", ".join(f"{name} {count}" for name, count in counts.items()))
+    return told
+
+
+def hold(key_name, seconds, moved, win, step):
+    """Holds a key down, as a pupil does, and counts what the moved point told."""
+    before = figure_objects(win)
+    start = len(everything)
+    xdotool("keydown", key_name)
+    time.sleep(seconds)
+    xdotool("keyup", key_name)
+    pump(1.0)
+    told = everything[start:]
+    of_moved = [d for n, d in told if n == moved]
+    say(f"  -- {key_name} tenue {seconds} s : « {moved} » a parlé {len(of_moved)} fois"
+        + (f", en dernier : {of_moved[-1]}" if of_moved else ""))
+    if len(of_moved) > 3:
+        fail(f"{step} : {len(of_moved)} descriptions pendant la touche tenue")
+    after = figure_objects(win)
+    check_told(before, after, told, step)
+    if of_moved and of_moved[-1] != after.get(moved):
+        fail(f"{step} : la dernière description n'est pas la place finale")
+
+
+def play_pyth2():
+    win = open_from_menu(["Down", "Down", "Down", "Return"], "PYTHAGORE 2", "pyth2 : l'énoncé du théorème")
+    say(f"  (la fenêtre dit : {win.description})")
+    say("\n== pyth2 : Tab jusqu'à la figure, sur A")
+    tab_until(named("point A"), "le point A")
+    say("\n== pyth2 : Maj+Droite trois fois")
+    move_and_check(win, ["shift+Right"] * 3, "pyth2, A déplacé")
+    say("\n== pyth2 : Maj+Droite tenue 1,5 s")
+    hold("shift+Right", 1.5, describe(focused())[0], win, "pyth2, touche tenue")
+    close_window("PYTHAGORE 2")
+
+
+def play_rpyt1():
+    win = open_from_menu(["Right", "Down", "Return"], "RECIPROQUE 1", "rpyt1 : introduction de la réciproque")
+    say(f"  (la fenêtre dit : {win.description})")
+    names = list(figure_objects(win))
+    say(f"  -- les objets de la figure : {' ; '.join(names)}")
+    if not any(n.startswith("point A, rouge") for n in names):
+        fail("rpyt1 : les points ne disent pas leur couleur")
+    say("\n== rpyt1 : Tab jusqu'au point I")
+    tab_until(named("point I"), "le point I", most=80)
+    say("\n== rpyt1 : Droite cinq fois")
+    move_and_check(win, ["Right"] * 5, "rpyt1, I déplacé")
+    close_window("RECIPROQUE 1")
+
+
+def close_window(title):
+    """Closes the window as a pupil does (Alt+F4); the table of contents comes back."""
+    say(f"\n== Alt+F4 : fermer « {title} »")
+    focus_window(title)
+    report(key("alt+F4", wait=1.5))
+    wait_for("le sommaire", lambda: window("SOMMAIRE"))
+
+
+def play_ex32():
+    win = open_from_menu(["Right", "Right", "Down", "Down", "Return"], "Exercice 3-2", "ex32 : Exercice 2 des autres")
+    say(f"  (la fenêtre dit : {win.description})")
+    for answer in ["KM", "MK", "10.5", "110.25", "LM", "8.5", "6.2", "110.69"]:
+        tab_until(lambda acc: describe(acc)[2] == "Case à compléter" and text_of(acc).strip() in ("", "?"),
+                  "une case à compléter")
+        report(type_text(answer))
+    tab_until(named("VERIFIER"), "VERIFIER")
+    report(key("Return", wait=1.0))
+    said = close_message("la vérification")
+    if "Très bien" not in said or "n' est pas rectangle" not in said:
+        fail(f"ex32 : la conclusion n'est pas dite avec « Très bien » : {said}")
+    say("\n== ex32 : SUITE")
+    tab_until(named("SUITE"), "SUITE")
+    report(key("Return", wait=1.5))
+    wait_for("le sommaire", lambda: window("SOMMAIRE"))
+
+
+def play_ex21():
+    win = open_from_menu(["Right", "Down", "Down", "Down", "Return"], "Exercice 2-1", "ex21 : Exercice 1 de la réciproque")
+    say(f"  (la fenêtre dit : {win.description})")
+    tab_until(lambda acc: describe(acc)[1] == "canvas", "la figure")
+
+    def tool(path, fill, step):
+        say(f"\n== ex21 : {step}")
+        report(key("F10", wait=0.6))
+        report(key("Right", wait=0.4))
+        menu_path(path, step)
+        pump(0.6)
+        fill()
+        report(key("Return", wait=1.2))
+
+    def circle(centre, radius):
+        def fill():
+            # the dialog gives the focus to its first field left to fill
+            if describe(focused())[0].startswith("Rayon"):
+                report(type_text(radius))
+                report(key("shift+Tab"))
+                choose_in_combo(centre)
+            else:
+                choose_in_combo(centre)
+                report(key("Tab"))
+                report(type_text(radius))
+        return fill
+
+    def named_point(name):
+        def fill():
+            for _ in range(4):
+                if describe(focused())[0].startswith("Nom"):
+                    break
+                report(key("Tab"))
+            report(key("ctrl+a"))
+            report(type_text(name))
+        return fill
+
+    tool(["Point", "Point libre", "Point libre dans le plan"], named_point("B"), "un point libre B")
+    tool(["Ligne", "Cercle", "Cercle de centre et de rayon donnés"], circle("B", "8.5"), "le cercle de centre B, rayon 8,5")
+    tool(["Point", "Point libre", "Point libre sur un cercle"], named_point("C"), "un point C sur ce cercle")
+    tool(["Ligne", "Cercle", "Cercle de centre et de rayon donnés"], circle("B", "3.6"), "le cercle de centre B, rayon 3,6")
+    tool(["Ligne", "Cercle", "Cercle de centre et de rayon donnés"], circle("C", "7.7"), "le cercle de centre C, rayon 7,7")
+
+    def meeting():
+        if describe(focused())[0].startswith("Nom"):
+            report(key("shift+Tab"))
+            report(key("shift+Tab"))
+        choose_in_combo("c2")
+        report(key("Tab"))
+        choose_in_combo("c3")
+        report(key("Tab"))
+        named_point("A")()
+    tool(["Point", "Intersection avec un cercle", "Point d'intersection d'un cercle avec une droite ou un cercle"],
+         meeting, "A, intersection des deux cercles")
+    if not any(kind == "description" and name.startswith("point A") and "construit" in d for kind, name, _, d in heard):
+        fail("ex21 : la construction de A n'est pas annoncée")
+    say("\n== ex21 : CONSTRUIRE ET TESTER")
+    tab_until(named("CONSTRUIRE"), "CONSTRUIRE ET TESTER", backwards=True)
+    report(key("Return", wait=1.0))
+    said = close_message("construction")
+    if "Très bien" not in said:
+        fail(f"ex21 : la construction n'est pas reconnue : {said}")
+    close_window("Exercice 2-1")
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate",
                                            "object:property-change:accessible-description",
                                            "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_any_description, "object:property-change:accessible-description")
     wait_for("le sommaire SOMMAIRE", lambda: window("SOMMAIRE"))
+    walks = {"ex11": play_ex11, "ex34": play_ex34, "pyth2": play_pyth2, "rpyt1": play_rpyt1, "ex21": play_ex21,
+             "ex32": play_ex32}
     only = sys.argv[1:] or ["ex11", "ex34"]
-    if "ex11" in only:
-        play_ex11()
-    if "ex34" in only:
-        play_ex34()
+    for name in only:
+        if name not in walks:
+            fail(f"pas de promenade « {name} »")
+        walks[name]()
     say("\nTERMINÉ")
     return 0
 

@@ -9,13 +9,16 @@
 // - no two controls overlap, no control runs into a figure or off the screen, unless the window's
 //   twips place them so at 800 x 600.
 #include "app_setup.h"
+#include "available_area.h"
 #include "calculator/minical.h"
 #include "control_layout.h"
 #include "course_form.h"
 #include "course_forms.h"
 #include "figure_control.h"
 #include "form_registry.h"
+#include "fitted_dialog.h"
 #include "frame_layout.h"
+#include "gp0ctl.h"
 #include "lesson_form.h"
 #include "pupil_exercises.h"
 #include "pupil_lessons.h"
@@ -24,10 +27,16 @@
 #include "sommaire.h"
 #include "text_box.h"
 #include "twips.h"
+#include "view_test_support.h"
+#include "window_factor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QToolButton>
 #include <QDir>
 #include <QFontMetricsF>
+#include "test_fonts.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +174,88 @@ void keepPicture(QWidget *window, const QString &name)
         qWarning("could not write %s", qPrintable(file));
 }
 
+// The screen's free area with a 40-pixel panel along its bottom, as a desktop keeps one: set
+// through the one function the program reads it with (offscreen screens have no panel).
+QRect areaWithPanel()
+{
+    QRect area = QGuiApplication::primaryScreen()->geometry();
+    area.setBottom(area.bottom() - 40);
+    return area;
+}
+
+struct PanelOnScreen {
+    PanelOnScreen() { setAvailableAreaSource(areaWithPanel); }
+    ~PanelOnScreen() { setAvailableAreaSource(nullptr); }
+};
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Ctrl + "+" in `window` until the zoom's bound; the number of steps taken.
+int zoomToBound(QWidget *window)
+{
+    int steps = 0;
+    for (; steps < 30; ++steps) {
+        const double before = layoutFactor();
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        if (layoutFactor() == before)
+            break;
+    }
+    return steps;
+}
+
+// A window of the course (a dialog, a menu, the calculator), frame included, whole inside the
+// free area; its font magnified with the window it opens from.
+void checkWhole(QWidget *window, const QString &what)
+{
+    const QRect frame = frameRect(window);
+    QVERIFY2(availableArea().contains(frame),
+             qPrintable(what + QStringLiteral(": %1 outside %2").arg(rectText(frame), rectText(availableArea()))));
+}
+
+void checkMagnified(QWidget *window, const QFont &design, double scale, const QString &what)
+{
+    const double expected = design.pointSizeF() * scale;
+    QVERIFY2(qAbs(QFontInfo(window->font()).pointSizeF() - expected) < 0.6,
+             qPrintable(what + QStringLiteral(": %1 pt, %2 expected").arg(QFontInfo(window->font()).pointSizeF()).arg(expected)));
+}
+
+// A dialog whole, its buttons in view, at least as wide as its title needs, in the magnified font.
+void checkDialog(QDialog *dialog, double scale, const QString &what)
+{
+    checkWhole(dialog, what);
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect place(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        QVERIFY2(dialog->rect().contains(place), qPrintable(what + ": \"" + button->text() + "\" out of view"));
+    }
+    if (auto *fitted = qobject_cast<FittedDialog *>(dialog))
+        QVERIFY2(fitted->width() >= std::min(fitted->titleWidth(), largestClientSize(fitted).width()),
+                 qPrintable(what + QStringLiteral(": %1 px for a title of %2").arg(fitted->width()).arg(fitted->titleWidth())));
+    checkMagnified(dialog, QApplication::font(), scale, what);
+}
+
+// Runs `open`, which opens a pop-up menu and returns when it closes, and checks the menu shown.
+void checkPopup(const std::function<void()> &open, double scale, const QString &what)
+{
+    bool seen = false;
+    QTimer::singleShot(20, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (auto *menu = qobject_cast<QMenu *>(popup)) {
+            seen = true;
+            checkWhole(menu, what);
+            checkMagnified(menu, QApplication::font(menu), scale, what);
+        }
+        if (popup)
+            popup->close();
+    });
+    open();
+    QVERIFY2(seen, qPrintable(what + " did not open"));
+}
+
 } // namespace
 
 class ScreenSizesTest : public QObject {
@@ -176,6 +267,9 @@ private slots:
     void everyWindowAtThisScreen();
     void calculatorAtThisScreen();
     void teacherZoom();
+    void dialogsAndMenusWhole_data();
+    void dialogsAndMenusWhole();
+    void calculatorWholeAtEachZoomStep();
 
 private:
     void checkWindow(CourseForm *form, const QString &moment);
@@ -185,6 +279,7 @@ private:
 
 void ScreenSizesTest::initTestCase()
 {
+    PYTHA_REQUIRE_COURSE_FONTS();
     setUpApplication(*qApp);
     registerCourseForms();
     FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
@@ -235,6 +330,10 @@ void ScreenSizesTest::everyWindowAtThisScreen()
 
 void ScreenSizesTest::calculatorAtThisScreen()
 {
+    // opened afresh with no window beneath it (the exercises opened one over their figures)
+    if (minical *open = minical::openCalculator())
+        open->close();
+    letClosedWindowsGo();
     minical *calculator = minical::showCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     const QSize design = calculator->controls().fixedWindowSizeAt(1.0);
@@ -248,6 +347,7 @@ void ScreenSizesTest::calculatorAtThisScreen()
     checkControls(calculator, calculator->controls(), {}, QStringLiteral("with its results"));
     keepPicture(calculator, QStringLiteral("minical"));
     // Its messages fit their line, its captions their buttons.
+    PYTHA_VERIFY_FONT(calculator->Text4->font());
     for (const QString &message : {minical::kEnterNumber, minical::kNegativeNumber, minical::kNumberTooLarge})
         QVERIFY2(QFontMetricsF(calculator->Text4->font()).horizontalAdvance(message) + 4 <= calculator->Text4->width(),
                  qPrintable(message));
@@ -290,10 +390,11 @@ void ScreenSizesTest::teacherZoom()
     // At the largest zoom the column is within its bounds; one more step would pass them.
     const QRect largest = form->controls().controlsAt(factor());
     QVERIFY(std::max(0, largest.x() + largest.width() - figureLeft) <= intoFigure);
-    QVERIFY(largest.bottom() < screenPixels().height());
+    // (the bottom is now the client area's in the screen's free part, title bar and frame taken off)
+    const int bottom = largestClientSize(form).height();
+    QVERIFY(largest.bottom() < bottom);
     const QRect beyond = form->controls().controlsAt(factor() * 1.1);
-    QVERIFY(std::max(0, beyond.x() + beyond.width() - figureLeft) > intoFigure ||
-            beyond.bottom() >= screenPixels().height());
+    QVERIFY(std::max(0, beyond.x() + beyond.width() - figureLeft) > intoFigure || beyond.bottom() >= bottom);
 
     // A window opened now is zoomed too.
     if (steps > 0) {
@@ -313,15 +414,156 @@ void ScreenSizesTest::teacherZoom()
 
     key(Qt::Key_0);
     QCOMPARE(factor(), unzoomed);
+    // (the floor is now max(1, 0.8 s): no text below its 800 x 600 size, so fewer steps on small screens)
+    const double smallest = std::max(1.0, 0.8 * unzoomed) - 1e-9;
+    const double once = unzoomed / 1.1 >= smallest ? unzoomed / 1.1 : unzoomed;
     key(Qt::Key_Minus);
-    QCOMPARE(factor(), unzoomed / 1.1);
+    QCOMPARE(factor(), once);
+    const double twice = once / 1.1 >= smallest ? once / 1.1 : once;
     key(Qt::Key_Minus);
-    QCOMPARE(factor(), unzoomed / 1.21);
+    QCOMPARE(factor(), twice);
     key(Qt::Key_Minus); // 0.75: below the bound
-    QCOMPARE(factor(), unzoomed / 1.21);
+    QCOMPARE(factor(), twice);
     checkControls(form, form->controls(), figuresOf(form), QStringLiteral("zoomed out"));
     key(Qt::Key_0);
     QCOMPARE(factor(), unzoomed);
+    form->close();
+    letClosedWindowsGo();
+}
+
+void ScreenSizesTest::dialogsAndMenusWhole_data()
+{
+    QTest::addColumn<bool>("atBound");
+    QTest::newRow("without zoom") << false;
+    QTest::newRow("at the zoom's bound") << true;
+}
+
+// With a panel on the screen, unzoomed and at the zoom's bound: the figure's help, each
+// construction dialog, the message box, the figure's menus and its right-click menu, the space
+// figure's menu, each whole inside the free area and magnified with its window.
+void ScreenSizesTest::dialogsAndMenusWhole()
+{
+    QFETCH(bool, atBound);
+    PanelOnScreen panel;
+    // rpyt1 withholds no tool: every construction dialog is there.
+    auto *form = qobject_cast<LessonForm *>(openForm(QStringLiteral("rpyt1")));
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    if (atBound)
+        qInfo("rpyt1: %d steps to the zoom's bound", zoomToBound(form));
+    const double scale = fontScaleOf(form);
+    QVERIFY(qAbs(scale - form->controls().factor() * 96.0 / screenDpi()) < 1e-9);
+    auto *figure = form->findChild<GP0Ctl *>();
+    QVERIFY(figure);
+
+    int dialogs = 0;
+    for (QAction *tool : toolActions(*figure)) {
+        const QString path = tool->data().toString();
+        if (path == QLatin1String("1-1") || path == QLatin1String("1-2"))
+            continue; // no dialog: undo, recentre
+        bool opened = false;
+        whenDialogOpens([&](QDialog *d) {
+            opened = true;
+            checkDialog(d, scale, path + QLatin1Char(' ') + d->windowTitle());
+            d->reject();
+        });
+        tool->trigger();
+        QVERIFY2(opened, qPrintable(path + " opened no dialog"));
+        if (QTest::currentTestFailed())
+            break;
+        ++dialogs;
+    }
+    QVERIFY(dialogs >= 10);
+
+    // The message box of a figure, with a text long enough to wrap.
+    FigureControl::setMessageHook(nullptr);
+    bool boxSeen = false;
+    whenDialogOpens([&](QDialog *d) {
+        boxSeen = true;
+        checkDialog(d, scale, QStringLiteral("the message box"));
+        d->accept();
+    });
+    figure->FigureMessage(QStringLiteral("OK,en haut,à droite"), QStringLiteral("TEST"),
+                          QStringLiteral(" Le triangle ABC n'est pas rectangle en A : compléter ou corriger la figure, "
+                                         "puis appuyer encore sur le bouton"));
+    FigureControl::setMessageHook([](FigureControl *, const QString &, const QString &, const QString &) {});
+    QVERIFY(boxSeen);
+
+    // The figure's menus, each sub-menu too, and its right-click menu.
+    QList<QMenu *> menus = figure->toolMenuBar()->findChildren<QMenu *>();
+    QVERIFY(!menus.isEmpty());
+    for (QMenu *menu : std::as_const(menus)) {
+        const QPoint at = figure->toolMenuBar()->mapToGlobal(QPoint(0, figure->toolMenuBar()->height()));
+        checkPopup([&] { menu->exec(at); }, scale, QStringLiteral("menu ") + menu->title());
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QPoint click = figure->visibleArea().center();
+    checkPopup([&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, click, figure->mapToGlobal(click));
+        QApplication::sendEvent(figure, &event);
+    }, scale, QStringLiteral("right-click menu"));
+    // A right-click near the screen's bottom right still opens whole, above the panel.
+    const QPoint corner = figure->mapFromGlobal(availableArea().bottomRight() - QPoint(2, 2));
+    checkPopup([&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, corner, figure->mapToGlobal(corner));
+        QApplication::sendEvent(figure, &event);
+    }, scale, QStringLiteral("right-click menu in the corner"));
+    form->close();
+    letClosedWindowsGo();
+
+    // The space figure's menu, opened by its button.
+    CourseForm *ex33 = openForm(QStringLiteral("ex33"));
+    QVERIFY(QTest::qWaitForWindowActive(ex33));
+    auto *button = ex33->findChild<QToolButton *>();
+    QVERIFY(button);
+    checkPopup([&] { button->click(); }, fontScaleOf(ex33), QStringLiteral("space figure's menu"));
+    ex33->close();
+    teacher_zoom::setSteps(0);
+    letClosedWindowsGo();
+}
+
+// The calculator grows with each step of the zoom and stays whole inside the free area, panel
+// taken off; opened over an exercise, it covers none of its column nor what its figure draws
+// where a free band exists.
+void ScreenSizesTest::calculatorWholeAtEachZoomStep()
+{
+    PanelOnScreen panel;
+    if (minical *open = minical::openCalculator())
+        open->close();
+    letClosedWindowsGo();
+    CourseForm *form = openForm(QStringLiteral("ex13"));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QPushButton *opener = nullptr;
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("MINICALCULATRICE"))
+            opener = b;
+    QVERIFY(opener);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    minical *calculator = minical::openCalculator();
+    QVERIFY(calculator);
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    checkWhole(calculator, QStringLiteral("calculator opened"));
+    auto *lesson = qobject_cast<LessonForm *>(form);
+    const QRegion occupied = lesson->occupiedArea();
+    const QPoint free = minical::openingPlace(frameRect(calculator).size(), availableArea(), occupied);
+    const bool bandFree = !occupied.intersects(QRect(free, frameRect(calculator).size()));
+    if (bandFree)
+        QVERIFY2(!occupied.intersects(frameRect(calculator)), qPrintable(rectText(frameRect(calculator))));
+    qInfo("calculator at %s over ex13 (a free band: %s)", qPrintable(rectText(frameRect(calculator))), bandFree ? "yes" : "no");
+    for (int step = 1; step < 30; ++step) {
+        const QSize before = calculator->size();
+        QTest::keyClick(calculator, Qt::Key_Plus, Qt::ControlModifier);
+        if (calculator->size() == before)
+            break;
+        QVERIFY(calculator->width() > before.width());
+        checkWhole(calculator, QStringLiteral("calculator after %1 steps").arg(step));
+        if (QTest::currentTestFailed())
+            break;
+    }
+    QVERIFY(calculator->fitsAtFactor(calculator->controls().factor()));
+    teacher_zoom::setSteps(0);
+    calculator->close();
     form->close();
     letClosedWindowsGo();
 }
@@ -401,6 +643,7 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
                      qPrintable(what + QStringLiteral(": \"%1\" on %2 rows, %3 at 800 x 600")
                                            .arg(box->text()).arg(rowsNow).arg(rowsAtDesign)));
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            PYTHA_VERIFY_FONT(button->font());
             if (!button->text().trimmed().isEmpty() && !captionFits(button, button->font(), now.width())) {
                 QFont design = button->font();
                 design.setPointSizeF(design.pointSizeF() / fontScale());
@@ -408,6 +651,7 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
                          qPrintable(what + ": \"" + button->text() + "\" is cut"));
             }
         } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
+            PYTHA_VERIFY_FONT(line->font());
             if (!line->text().isEmpty())
                 QVERIFY2(QFontMetricsF(line->font()).horizontalAdvance(line->text()) + 4 <= now.width(),
                          qPrintable(what + ": \"" + line->text() + "\" is cut"));

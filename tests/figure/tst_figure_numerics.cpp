@@ -155,6 +155,97 @@ private slots:
         QVERIFY(checked > 1000);
     }
 
+    // A million seeded pairs of every scale from 1 to 1e9 (circles of all sizes, lines through two
+    // points near the circle): each common point within the bound that limits.h states for its
+    // crossing angle, against the same geometry in long double; two circles give the same point in
+    // either order, (AB) and (BA) within twice the bound.
+    void intersectionsWithinTheirStatedBound()
+    {
+        using L = long double;
+        std::mt19937_64 random(2025);
+        std::uniform_real_distribution<double> unit(-1, 1);
+        long circles = 0, lines = 0, grazing = 0;
+        double worstCircles = 0, worstLines = 0; // error / bound
+        QString failures; // the first few, reported at the end (a check per pair would cost more than the pair)
+        long failed = 0;
+        auto fail = [&](const QString &what) {
+            if (++failed <= 5)
+                failures += what + "; ";
+        };
+        for (int i = 0; i < 1000000; ++i) {
+            const double scale = std::pow(10.0, (i % 10));
+            const Circle a{{scale * unit(random), scale * unit(random)}, scale * (1.01 + unit(random))};
+            const Circle b{{a.centre.x + scale * unit(random), a.centre.y + scale * unit(random)},
+                           scale * (1.01 + unit(random)) * (i % 3 == 0 ? 1e-3 : 1)};
+            const Point A{a.centre.x + scale * unit(random), a.centre.y + scale * unit(random)};
+            const Point B{a.centre.x + scale * unit(random), a.centre.y + scale * unit(random)};
+            auto largestOf = [](std::initializer_list<double> values) {
+                double m = 0;
+                for (double v : values)
+                    m = std::fmax(m, std::fabs(v));
+                return m;
+            };
+            const auto p = circleIntersection(a, b, 1), q = circleIntersection(b, a, 2);
+            if (p.has_value() != q.has_value() || (p && (p->x != q->x || p->y != q->y)))
+                fail(QString("circles %1: not the same in the other order").arg(i));
+            if (p && q) {
+                const L dx = L(b.centre.x) - a.centre.x, dy = L(b.centre.y) - a.centre.y;
+                const L d = std::sqrt(dx * dx + dy * dy);
+                const L along = (d * d + L(a.radius) * a.radius - L(b.radius) * b.radius) / (2 * d);
+                const L h2 = L(a.radius) * a.radius - along * along;
+                const double sine = h2 > 0 ? double(d * std::sqrt(h2) / (L(a.radius) * b.radius)) : 0;
+                if (sine >= 1e-3) {
+                    const L h = std::sqrt(h2);
+                    const L x = a.centre.x + along * dx / d - h * dy / d, y = a.centre.y + along * dy / d + h * dx / d;
+                    const double largest = std::fmax(largestOf({a.centre.x, a.centre.y}) + a.radius,
+                                                     largestOf({b.centre.x, b.centre.y}) + b.radius);
+                    const double off = double(std::fmax(std::fabs(L(p->x) - x), std::fabs(L(p->y) - y))) / ulp(largest);
+                    if (!(off <= circlesCrossingUlps(sine)))
+                        fail(QString("circles %1: %2 ulp at sine %3").arg(i).arg(off).arg(sine));
+                    worstCircles = std::fmax(worstCircles, off / circlesCrossingUlps(sine));
+                    ++circles;
+                    grazing += sine < 0.2;
+                }
+            }
+            const auto ab = lineThroughPoints(A, B), ba = lineThroughPoints(B, A);
+            if (!ab || !ba)
+                continue;
+            const auto r1 = lineCircleIntersection(*ab, a, 1), r2 = lineCircleIntersection(*ba, a, 2);
+            if (r1.has_value() != r2.has_value())
+                fail(QString("line %1: met in one order only").arg(i));
+            if (!r1 || !r2)
+                continue;
+            L ux = L(B.x) - A.x, uy = L(B.y) - A.y;
+            const L length = std::sqrt(ux * ux + uy * uy);
+            ux /= length;
+            uy /= length;
+            const L t = (L(a.centre.x) - A.x) * ux + (L(a.centre.y) - A.y) * uy;
+            const L fx = A.x + t * ux, fy = A.y + t * uy;
+            const L s2 = (fx - a.centre.x) * (fx - a.centre.x) + (fy - a.centre.y) * (fy - a.centre.y);
+            const L half2 = L(a.radius) * a.radius - s2;
+            const double sine = half2 > 0 ? double(std::sqrt(half2) / a.radius) : 0;
+            if (sine < 1e-3)
+                continue;
+            const L half = std::sqrt(half2);
+            const L x = fx - half * ux, y = fy - half * uy;
+            const double largest = std::fmax(largestOf({a.centre.x, a.centre.y}) + a.radius, largestOf({A.x, A.y, B.x, B.y}));
+            const double bound = lineCircleCrossingUlps(sine);
+            for (const Point &r : {*r1, *r2}) {
+                const double off = double(std::fmax(std::fabs(L(r.x) - x), std::fabs(L(r.y) - y))) / ulp(largest);
+                if (!(off <= bound))
+                    fail(QString("line %1: %2 ulp at sine %3").arg(i).arg(off).arg(sine));
+                worstLines = std::fmax(worstLines, off / bound);
+            }
+            if (!(std::fmax(std::fabs(r1->x - r2->x), std::fabs(r1->y - r2->y)) <= 2 * bound * ulp(largest)))
+                fail(QString("line %1: (AB) and (BA) apart").arg(i));
+            ++lines;
+        }
+        QVERIFY2(failed == 0, qPrintable(QString::number(failed) + " failed: " + failures));
+        // The sample crosses at every angle, and the bounds are not slack everywhere.
+        QVERIFY(circles > 300000 && lines > 700000 && grazing > 15000);
+        QVERIFY(worstCircles > 0.5 && worstLines > 0.5);
+    }
+
     void draggedWhereItStands_data()
     {
         QTest::addColumn<QString>("lines");

@@ -5,6 +5,7 @@
 #include "pupil_lessons.h"
 #include "construction_tools.h"
 #include "pyth1.h"
+#include "test_fonts.h"
 
 #include <QtTest>
 
@@ -70,6 +71,7 @@ QStringList texts(const QList<ShownMessage> &messages)
 class Pyth1Test : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { PYTHA_REQUIRE_COURSE_FONTS(); } // the values' widths are measured
     void init() { freshRun(); }
     void opening();
     void testWithNothingBuilt();

@@ -159,15 +159,19 @@ void Pyth3Test::animationFollowsTheDraggedTriangle()
     QVERIFY(distance(h, end) < 0.1 * distance(pointOf(f, "A"), h) + 1e-9);
 }
 
-// With the pause of the program, every frame stays about 30 ms on the screen; a press made during
-// the animation waits and is handled once it is over.
+// With the pause of the program, every frame stays at least 30 ms on the screen; a press made
+// during the animation waits and is handled once it is over. Only lower bounds of time: how much
+// longer a frame stays depends on the machine's speed.
 void Pyth3Test::framesAreHeldAndInputWaits()
 {
     pyth3::setFramePause(30);
     auto *form = openLesson<pyth3>("pyth3");
     QList<qint16> stepsSeen;
+    QList<qint64> frameTimes; // nanoseconds since the click, at each frame
+    QElapsedTimer clock;
     bool posted = false;
     pyth3::setFrameObserver([&](const QString &, double) {
+        frameTimes << clock.nsecsElapsed();
         stepsSeen << form->values<pyth3::Values>().step;
         if (!posted) {
             posted = true;
@@ -180,13 +184,15 @@ void Pyth3Test::framesAreHeldAndInputWaits()
             }
         }
     });
-    QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(stepsSeen.size(), 68);
     QVERIFY2(elapsed >= 68 * 30, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < 68 * 30 + 3000, qPrintable(QString::number(elapsed)));
+    // each frame is held before the next one is drawn, not all the pause at the end
+    for (qsizetype i = 1; i < frameTimes.size(); ++i)
+        QVERIFY2(frameTimes[i] - frameTimes[i - 1] >= 30'000'000,
+                 qPrintable(QStringLiteral("frame %1: %2 ns").arg(i).arg(frameTimes[i] - frameTimes[i - 1])));
     // the press made at the first frame has not been handled during the animation
     QCOMPARE(stepsSeen, QList<qint16>(68, 1));
     QCOMPARE(form->values<pyth3::Values>().step, qint16(1));

@@ -62,12 +62,14 @@ private slots:
         QTest::newRow("info skipped") << QByteArray("{\\rtf1 {\\info{\\title T}{\\author X}}a}") << QString("a");
         QTest::newRow("stylesheet skipped") << QByteArray("{\\rtf1 {\\stylesheet{\\s0 Normal;}}a}") << QString("a");
         QTest::newRow("pict skipped") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}") << QString("ab");
-        QTest::newRow("bin data skipped") << QByteArray("{\\rtf1 a{\\*\\x\\bin4 }}{x}b}c") << QString("abc");
+        // "c" comes after the document's last brace: it is no longer shown.
+        QTest::newRow("bin data skipped") << QByteArray("{\\rtf1 a{\\*\\x\\bin4 }}{x}b}c") << QString("ab");
         QTest::newRow("bin body skipped") << QByteArray("{\\rtf1 a\\bin3 {}\\z}") << QString("az");
         QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin99999999999 xyz") << QString("a");
         QTest::newRow("field result kept") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt lien}}}") << QString("lien");
         QTest::newRow("unknown words ignored") << QByteArray("{\\rtf1\\viewkind4\\lang1036\\sa200 a}") << QString("a");
-        QTest::newRow("extra closing braces") << QByteArray("}}a}{\\rtf1 b}}}c") << QString("abc");
+        // "c" comes after the document's last brace: it is no longer shown.
+        QTest::newRow("extra closing braces") << QByteArray("}}a}{\\rtf1 b}}}c") << QString("ab");
         QTest::newRow("missing closing braces") << QByteArray("{\\rtf1 {\\b a{\\i b") << QString("ab");
         QTest::newRow("backslash at end") << QByteArray("{\\rtf1 a\\") << QString("a");
         QTest::newRow("hex cut at end") << QByteArray("{\\rtf1 a\\'e") << QString("a");
@@ -76,6 +78,21 @@ private slots:
         QTest::newRow("no rtf header") << QByteArray("texte simple") << QString("texte simple");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("font table text hidden") << QByteArray(kHeader) + "x}" << QString("x");
+        // Noncharacters are not shown; the fallback written for readers that lack the character is.
+        QTest::newRow("u-1 gives its fallback") << QByteArray("{\\rtf1 a\\u-1?b}") << QString("a?b");
+        QTest::newRow("u65535 gives its fallback") << QByteArray("{\\rtf1 a\\u65535?b}") << QString("a?b");
+        QTest::newRow("u65534 without fallback") << QByteArray("{\\rtf1\\uc0 a\\u65534 b}") << QString("ab");
+        QTest::newRow("u64976 noncharacter") << QByteArray("{\\rtf1\\uc2 a\\u64976 --b}") << QString("a--b");
+        QTest::newRow("u-2 then a character") << QByteArray("{\\rtf1 \\u-2?\\u233?}") << QString("?é");
+        // The document ends with its last brace; whatever follows is not shown.
+        QTest::newRow("text after the last brace") << QByteArray("{\\rtf1 dedans}dehors") << QString("dedans");
+        QTest::newRow("groups after the last brace") << QByteArray("{\\rtf1 a{\\b b}}{\\rtf1 c}\\par d") << QString("ab");
+        QTest::newRow("escaped brace does not end it") << QByteArray("{\\rtf1 a\\}b}c") << QString("a}b");
+        // \* marks the group it opens; elsewhere it is ignored.
+        QTest::newRow("misplaced star") << QByteArray("{\\rtf1 \\* cache? visible}") << QString(" cache? visible");
+        QTest::newRow("star after text in a group") << QByteArray("{\\rtf1 {a\\*\\foo b}c}") << QString("abc");
+        QTest::newRow("star after a control word") << QByteArray("{\\rtf1 {\\b\\*\\foo b}c}") << QString("bc");
+        QTest::newRow("star after a line feed") << QByteArray("{\\rtf1 a{\r\n\\*\\foo b}c}") << QString("ac");
     }
 
     void text()

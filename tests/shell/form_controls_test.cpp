@@ -7,6 +7,7 @@
 #include "ge0ctl.h"
 #include "gp0ctl.h"
 #include "text_box.h"
+#include "test_fonts.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -30,7 +31,11 @@ Q_DECLARE_METATYPE(Choice)
 class FormControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase()
+    {
+        PYTHA_REQUIRE_COURSE_FONTS();
+        setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    }
     void cleanup()
     {
         setFigureMaker(FigureKind::Plane, {});
@@ -140,6 +145,7 @@ private slots:
         box.resize(120, 40);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        PYTHA_VERIFY_FONT(box.font());
         const int textWidth = box.fontMetrics().horizontalAdvance("BC²");
         QTextCursor start(box.document());
         const int left = box.cursorRect(start).left();

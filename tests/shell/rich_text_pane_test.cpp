@@ -4,6 +4,10 @@
 // or named with a path.
 #include "rich_text_pane.h"
 
+#include "lesson_text_cases.h"
+#include "rtf_reader.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -186,9 +190,10 @@ private slots:
         QCOMPARE(bytes.size(), RichTextPane::kMaxFileBytes);
         write("cours/long.rtf", bytes);
         RichTextPane pane("long.rtf");
-        QCOMPARE(pane.status(), RichTextPane::Status::Loaded);
+        // A million letters are more than the pane lays out: it shows their beginning and says so.
+        QCOMPARE(pane.status(), RichTextPane::Status::Incomplete);
         QVERIFY(pane.toPlainText().startsWith("début aaa"));
-        QVERIFY(pane.toPlainText().endsWith("aaa fin"));
+        QVERIFY(pane.toPlainText().endsWith("aaa\nTexte de la leçon incomplet : long.rtf"));
     }
 
     // A file cut short: what was read, then one line that says the end is missing.
@@ -213,6 +218,135 @@ private slots:
         QCOMPARE(pane.toPlainText(), shown.isEmpty() ? notice : shown + "\n" + notice);
         QCOMPARE(pane.document()->lastBlock().text(), notice);
         QVERIFY(pane.document()->lastBlock().begin().fragment().charFormat().fontItalic());
+    }
+
+    // The notice is part of what the pane shows, magnified with the text, whether the scale is
+    // set before the pane shows (a window opening) or while it is on the screen (the zoom).
+    void noticeKeptWhenMagnified_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("onScreen");
+        QTest::addColumn<QString>("notice");
+        QByteArray lesson;
+        {
+            QFile file(PYTHA_SOURCE_DIR "/resources/lessons/pythagore1.rtf");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            lesson = file.read(400);
+        }
+        const QString incomplete = "Texte de la leçon incomplet : agrandi.rtf";
+        for (bool onScreen : {false, true}) {
+            const char *when = onScreen ? "on screen" : "before showing";
+            QTest::addRow("400 bytes of a lesson, %s", when) << lesson << onScreen << incomplete;
+            QTest::addRow("200,000 braces, %s", when) << lesson_text_cases::openBraces(200'000) << onScreen << incomplete;
+            QTest::addRow("one long word, %s", when) << lesson_text_cases::longWord(24, 1'000'000) << onScreen << incomplete;
+            QTest::addRow("not rtf, %s", when) << QByteArray(200'000, '{') << onScreen
+                                               << "Texte de la leçon illisible : agrandi.rtf";
+        }
+    }
+
+    void noticeKeptWhenMagnified()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, onScreen);
+        QFETCH(QString, notice);
+        write("cours/agrandi.rtf", bytes);
+        RichTextPane pane("agrandi.rtf");
+        pane.resize(390, 300);
+        if (onScreen) {
+            pane.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        }
+        const QTextBlock before = pane.document()->lastBlock();
+        QCOMPARE(before.text(), notice);
+        const qreal size = before.begin().fragment().charFormat().fontPointSize();
+        QVERIFY(size > 0);
+
+        pane.setFontScale(1.8);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_COMPARE(pane.document()->lastBlock().text(), notice);
+        const QTextBlock after = pane.document()->lastBlock();
+        QCOMPARE(after.begin().fragment().charFormat().fontPointSize(), 1.8 * size);
+        QCOMPARE(pane.toPlainText().count(notice), 1);
+        QVERIFY(pane.document()->documentLayout()->blockBoundingRect(after).height() > 0);
+    }
+
+    // Texts that would keep Qt's layout busy for minutes: the pane lays out their beginning,
+    // no taller than a few hundred panes at any scale, in letters of at most 48 points, no line
+    // wider than the pane, then the notice. The time each takes is measured by BM_LessonPane.
+    void boundedLayout_data()
+    {
+        using namespace lesson_text_cases;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<double>("scale");
+        for (double scale : {1.0, 1.8}) {
+            QTest::addRow("huge font, 100 KB of words, s = %g", scale) << words(288, 100'000) << scale;
+            QTest::addRow("huge font, 70 KB of words, s = %g", scale) << words(288, 70'000) << scale;
+            QTest::addRow("one word of 1 MB, s = %g", scale) << longWord(24, 1'000'000) << scale;
+            QTest::addRow("one word of 300 KB in small letters, s = %g", scale) << longWord(2, 300'000) << scale;
+            QTest::addRow("1 MB of words, s = %g", scale) << words(24, 1'000'000) << scale;
+            QTest::addRow("1 MB of paragraphs, s = %g", scale)
+                << header(24) + QByteArray(1'000'000 / 6, 'x').replace("x", "\\par a") + "}" << scale;
+            QTest::addRow("1 MB of tabs, s = %g", scale)
+                << header(24) + QByteArray(1'000'000 / 5, 'x').replace("x", "\\tab") + "}" << scale;
+        }
+    }
+
+    void boundedLayout()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, scale);
+        write("cours/long.rtf", bytes);
+        RichTextPane pane("long.rtf");
+        pane.resize(390, 300);
+        pane.setFontScale(scale);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(pane.status(), RichTextPane::Status::Incomplete);
+        QTextDocument *document = pane.document();
+        const QString notice = "Texte de la leçon incomplet : long.rtf";
+        QCOMPARE(document->lastBlock().text(), notice);
+        QVERIFY(document->lastBlock().begin().fragment().charFormat().fontItalic());
+
+        // What is shown is the text's beginning, a good part of it, without anything added but
+        // the places where a line may break.
+        QString shown = pane.toPlainText();
+        shown.chop(notice.size() + 1);
+        shown.remove(QChar(0x200B));
+        std::string whole = rtf::read(std::string_view(bytes.constData(), std::size_t(bytes.size()))).plainText();
+        const QString text = QString::fromStdString(whole);
+        QVERIFY(text.startsWith(shown));
+        QVERIFY2(shown.size() >= 1000, qPrintable(QString::number(shown.size())));
+
+        const QSizeF size = document->documentLayout()->documentSize();
+        const int panes = int(size.height() / pane.viewport()->height());
+        QVERIFY2(panes >= 10 && panes <= 500, qPrintable(QString("%1 panes").arg(panes)));
+        QVERIFY2(size.width() <= pane.viewport()->width() + 1,
+                 qPrintable(QString("%1 px in a pane of %2").arg(size.width()).arg(pane.viewport()->width())));
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY(it.fragment().charFormat().fontPointSize() <= 48 * scale);
+    }
+
+    // A word longer than the pane, in a text of ordinary length: shown whole, broken at the
+    // pane's edge.
+    void longWordShownWhole()
+    {
+        write("cours/mot.rtf", lesson_text_cases::longWord(24, 5000));
+        RichTextPane pane("mot.rtf");
+        pane.resize(390, 300);
+        pane.setFontScale(1.8);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QCOMPARE(pane.status(), RichTextPane::Status::Loaded);
+        QString shown = pane.toPlainText();
+        shown.remove(QChar(0x200B));
+        QCOMPARE(shown.size(), 5000 - int(lesson_text_cases::header(24).size()) - 1);
+        QVERIFY(!shown.contains(' '));
+        QVERIFY(pane.document()->documentLayout()->documentSize().width() <= pane.viewport()->width() + 1);
+        QVERIFY(pane.document()->firstBlock().layout()->lineCount() > 20);
     }
 
     // The lesson folder is found from the program's own place.

@@ -5,6 +5,7 @@
 #include "apytha.h"
 #include "form_registry.h"
 #include "frame_layout.h"
+#include "available_area.h"
 #include "lesson_form.h"
 #include "sommaire.h"
 #include "twips.h"
@@ -198,7 +199,8 @@ private slots:
         QCOMPARE(toc->image()->parentWidget()->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(toc->image()->parentWidget()->autoFillBackground());
         // Restored state: as large as the screen, centred.
-        QCOMPARE(toc->normalGeometry().size(), screenPixels());
+        // (the screen's free area less the window's frame, no longer the whole screen)
+        QCOMPARE(toc->normalGeometry().size(), largestClientSize(toc));
     }
 
     void menuBarEntries()
@@ -522,7 +524,8 @@ private slots:
         QCOMPARE(form->figure->x() + form->figure->width(), screenPixels().width());
         // Other controls stay at their design place, unscaled.
         QCOMPARE(form->text->geometry(), twipsToPixels(TwipsRect{120, 360, 3372, 372}, screenDpi()));
-        QCOMPARE(form->normalGeometry().size(), screenPixels());
+        // restored, the window takes the screen's free area with its frame, no longer the whole screen
+        QCOMPARE(form->normalGeometry().size(), largestClientSize(form));
     }
 
     void activateOnEachChangeOfWindow()

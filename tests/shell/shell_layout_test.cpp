@@ -149,10 +149,30 @@ private slots:
         QCOMPARE(teacher_zoom::zoomAt(0), 1.0);
         QCOMPARE(teacher_zoom::zoomAt(2), 1.21);
         QCOMPARE(teacher_zoom::zoomAt(-1), 1 / 1.1);
-        QVERIFY(teacher_zoom::setSteps(-2)); // 0.826
-        QVERIFY(!teacher_zoom::setSteps(-3)); // 0.751
-        QCOMPARE(teacher_zoom::steps(), -2);
+        // the floor is now also the 800 x 600 size: no screen here, so factor 1 and no step down
+        QVERIFY(!teacher_zoom::setSteps(-1));
+        QVERIFY(teacher_zoom::setSteps(2));
+        QCOMPARE(teacher_zoom::steps(), 2);
         QVERIFY(teacher_zoom::setSteps(0));
+    }
+
+    // The smallest zoom keeps every text at least at its 800 x 600 size: max(1, 0.8 s) times it.
+    void smallestZoom_data()
+    {
+        QTest::addColumn<double>("unzoomed");
+        QTest::addColumn<double>("smallestFactor");
+        QTest::newRow("800x600") << 1.0 << 1.0;
+        QTest::newRow("1024x768") << 1.28 << 1.024;
+        QTest::newRow("1152x864") << 1.2 << 1.0;
+        QTest::newRow("1920x1080") << 1.8 << 1.44;
+        QTest::newRow("3840x2160") << 3.6 << 2.88;
+    }
+
+    void smallestZoom()
+    {
+        QFETCH(double, unzoomed);
+        QFETCH(double, smallestFactor);
+        QVERIFY(qAbs(unzoomed * teacher_zoom::smallestZoomFor(unzoomed) - smallestFactor) < 1e-9);
     }
 
     void windowCoversTheScreenCentred()

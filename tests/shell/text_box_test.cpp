@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include "test_fonts.h"
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,7 +17,11 @@
 class TextBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase()
+    {
+        PYTHA_REQUIRE_COURSE_FONTS();
+        setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    }
 
     void maxLengthHolds_data()
     {
@@ -179,6 +184,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setText("5.12");
+        PYTHA_VERIFY_FONT(box.designFont());
         const qreal designWidth = QFontMetricsF(box.designFont()).horizontalAdvance("5.12");
         const double scale = 2.4;
         box.resize(qCeil(designWidth * scale * 0.97), 50);

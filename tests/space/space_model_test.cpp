@@ -9,7 +9,6 @@
 #include "space_text.h"
 #include "space_view.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -797,6 +796,8 @@ void SpaceModelTest::forbiddenOptions()
     QCOMPARE(ex33().isOptionAllowed(path.toStdString()), allowed);
 }
 
+// The work of splitting long runs is counted by tests/figure/tst_name_runs and their time is
+// measured by bench/space_bounds_bench: here, what the figure answers.
 void SpaceModelTest::longNameRunsSplitQuickly()
 {
     // With points "A" and "AA", a run of 60 letters A has more splits than can be tried one by
@@ -805,11 +806,8 @@ void SpaceModelTest::longNameRunsSplitQuickly()
                        "AA point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
                        "s polyèdre convexe de sommets " +
                        std::string(60, 'A') + "Z\r\nFin de la figure";
-    QElapsedTimer timer;
-    timer.start();
     std::vector<SpaceDiagnostic> diagnostics;
     SpaceFigure::fromText(text, &diagnostics);
-    QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(int(diagnostics.size()), 1);
     QCOMPARE(diagnostics[0].line, 4);
 }
@@ -834,11 +832,8 @@ static void checkRefusedAlone(const std::string &line)
     int lineNumber = 0;
     const std::string text = ex33WithLine(line, &lineNumber);
     QVERIFY(!text.empty());
-    QElapsedTimer timer;
-    timer.start();
     std::vector<SpaceDiagnostic> diagnostics;
     const SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(int(diagnostics.size()), 1);
     QCOMPARE(diagnostics[0].line, lineNumber);
     QVERIFY(diagnostics[0].text == line);
@@ -873,11 +868,8 @@ void SpaceModelTest::longVertexRunWithManySplits()
                              "AAA point de coordonnées (0,1,0) dans le repère Rxyz\r\n"
                              "s polyèdre convexe de sommets " +
                              std::string(4000, 'A') + "\r\nFin de la figure";
-    QElapsedTimer timer;
-    timer.start();
     std::vector<SpaceDiagnostic> diagnostics;
     const SpaceFigure f = SpaceFigure::fromText(text, &diagnostics);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(int(diagnostics.size()), 1);
     QCOMPARE(diagnostics[0].line, 5);
     QVERIFY(f.find("s") < 0);

@@ -559,7 +559,9 @@ QString runConstructionTool(ToolId id, const ToolContext &c)
                              whole ? QStringLiteral("Le point se place sur les nœuds du quadrillage : ses coordonnées "
                                                     "restent des nombres entiers quand on le déplace.")
                                    : QStringLiteral("Le point apparaît là où tu as cliqué (ou à une place libre de la "
-                                                    "figure) ; tu pourras le déplacer avec la souris."),
+                                                    "figure) ; tu pourras le déplacer avec la souris, ou au "
+                                                    "clavier : Tab le choisit, les flèches le déplacent d'un pixel, Maj et "
+                                                    "une flèche de dix pixels."),
                              parent);
         addNameField(d, figure, Kind::Point, pointName);
         d.setFinalCheck([&] {

@@ -2,6 +2,7 @@
 #include "figure_accessibility.h"
 
 #include "figure/construction_kinds.h"
+#include "figure/limits.h"
 #include "figure_part_accessible.h"
 #include "gp0ctl.h"
 #include "hit_testing.h"
@@ -146,6 +147,25 @@ QString ofCircle(const Figure &figure, const Object &o, std::size_t input)
     return QStringLiteral("du ") + circleArgument(figure, o, input);
 }
 
+// A vertex as the figure draws it: a point the figure does not draw by the drawn point where it
+// stands ("A" for the moving vertex of a hatched triangle, at rest on A); a point built inside a
+// construction ("t1/A") as the figure labels it ("A").
+QString drawnName(const Figure &figure, int index)
+{
+    const Object &vertex = figure.objects()[static_cast<std::size_t>(index)];
+    const Point *at = std::get_if<Point>(&vertex.value);
+    if (at && !isExposed(figure, index)) {
+        for (int other : exposedObjects(figure)) {
+            const Object &o = figure.objects()[static_cast<std::size_t>(other)];
+            const Point *there = std::get_if<Point>(&o.value);
+            const double scale = std::max({1.0, std::fabs(at->x), std::fabs(at->y)});
+            if (there && std::hypot(there->x - at->x, there->y - at->y) < kSamePlaceTolerance * scale)
+                return QString::fromStdString(o.name);
+        }
+    }
+    return QString::fromStdString(vertex.name).section(QLatin1Char('/'), -1);
+}
+
 // The vertices of a polygon through named points; empty when they are not named points.
 QStringList vertexNames(const Figure &figure, const Object &o)
 {
@@ -156,8 +176,7 @@ QStringList vertexNames(const Figure &figure, const Object &o)
         const Object *vertex = objectAt(figure, p);
         if (!vertex || vertex->kind != Kind::Point)
             return {};
-        // a vertex built inside a construction ("t1/A") is said as the figure labels it ("A")
-        names << QString::fromStdString(vertex->name).section(QLatin1Char('/'), -1);
+        names << drawnName(figure, p);
     }
     return names;
 }
@@ -193,7 +212,7 @@ QString colourWord(Colour colour)
     case Colour::Blue: return QStringLiteral("bleu");
     case Colour::Yellow: return QStringLiteral("jaune");
     case Colour::Sky: return QStringLiteral("bleu ciel");
-    case Colour::Pink: return QStringLiteral("rose");
+    case Colour::Pink: return QStringLiteral("violet"); // as the lessons name it
     case Colour::Black: return QStringLiteral("noir");
     case Colour::Default: break;
     }
@@ -251,7 +270,11 @@ QString spokenName(const Figure &figure, int index)
     case Kind::Arc: return QStringLiteral("arc %1").arg(name);
     case Kind::Polygon: {
         const QStringList vertices = vertexNames(figure, *o);
-        return QStringLiteral("polygone %1").arg(vertices.isEmpty() ? name : vertices.join(QString()));
+        const QString named = vertices.isEmpty() ? name : vertices.join(QString());
+        if (o->appearance.hatching || o->appearance.hatchingInverse)
+            return (vertices.size() == 3 ? QStringLiteral("triangle hachuré %1") : QStringLiteral("polygone hachuré %1"))
+                .arg(named);
+        return QStringLiteral("polygone %1").arg(named);
     }
     default: return name;
     }
@@ -308,17 +331,23 @@ QString spokenPlace(const Figure &figure, int index)
     return {};
 }
 
-QString builtNote(const Figure &figure, int index)
+namespace {
+// "Point C construit", "Droite d1 supprimée": the object's name, then the participle agreed with it.
+QString noteOf(const Figure &figure, int index, const char *masculine, const char *feminine)
 {
     const Object *o = objectAt(figure, index);
     if (!o)
         return {};
-    QString said = spokenName(figure, index);
+    QString said = spokenName(figure, index).section(QLatin1Char(','), 0, 0); // without its colour
     if (!said.isEmpty())
         said[0] = said[0].toUpper();
-    const bool feminine = o->kind == Kind::Line;
-    return said + (feminine ? QStringLiteral(" construite") : QStringLiteral(" construit"));
+    return said + QLatin1Char(' ') + QString::fromUtf8(o->kind == Kind::Line ? feminine : masculine);
 }
+} // namespace
+
+QString builtNote(const Figure &figure, int index) { return noteOf(figure, index, "construit", "construite"); }
+
+QString removedNote(const Figure &figure, int index) { return noteOf(figure, index, "supprimé", "supprimée"); }
 
 namespace {
 
@@ -481,6 +510,14 @@ public:
 
     GP0Ctl *figure() const { return static_cast<GP0Ctl *>(widget()); }
 
+    QString text(QAccessible::Text t) const override
+    {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && !figure()->accessibility().figureNews().isEmpty())
+            return spoken(figure()->accessibility().figureNews()) + QStringLiteral(". ") + said;
+        return said;
+    }
+
     int childCount() const override
     {
         return static_cast<int>(figure()->accessibility().exposedSerials().size()) + QAccessibleWidget::childCount();
@@ -568,7 +605,7 @@ FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
 {
     // the key repeats every 30 to 50 ms: a pause four times as long means the pupil stopped
     settle_.setSingleShot(true);
-    settle_.setInterval(200);
+    settle_.setInterval(kSettleMs);
     QObject::connect(&settle_, &QTimer::timeout, [this] {
         if (stepsUntold_)
             tellChanges(true);
@@ -654,6 +691,10 @@ void FigureAccessibility::sync(bool quiet)
             QAccessibleEvent came(child(now[k]), QAccessible::ObjectCreated);
             tell(&came);
         } else if (toldNames_[static_cast<std::size_t>(before - told_.begin())] != names[k]) {
+            if (quiet) { // told when the move ends: the name the reader knows is kept until then
+                names[k] = toldNames_[static_cast<std::size_t>(before - told_.begin())];
+                continue;
+            }
             QAccessibleEvent renamed(child(now[k]), QAccessible::NameChanged);
             tell(&renamed);
         }
@@ -741,7 +782,11 @@ void FigureAccessibility::focus(const std::string &name)
 void FigureAccessibility::stepped(bool repeating)
 {
     clearNote(); // a move: what was built is said
-    if (repeating) {
+    // X may send a held key's repeats as presses and releases without the repeat flag: a step
+    // within a second of the last one is a repeat as well
+    const bool soon = lastStep_.isValid() && lastStep_.elapsed() < kRepeatWindowMs;
+    lastStep_.start();
+    if (repeating || soon) {
         stepsUntold_ = true;
         settle_.start();
         return;
@@ -752,7 +797,10 @@ void FigureAccessibility::stepped(bool repeating)
 void FigureAccessibility::moveEnded(bool byPointer)
 {
     clearNote();
-    tellChanges(byPointer || stepsUntold_);
+    if (byPointer)
+        tellChanges(true);
+    else if (!stepsUntold_) // the steps of a repeating key are told when the repeat has stopped
+        tellChanges(false);
 }
 
 void FigureAccessibility::forgetToldNote()
@@ -772,6 +820,26 @@ void FigureAccessibility::clearNote()
 }
 
 void FigureAccessibility::dropNote() { clearNote(); }
+
+void FigureAccessibility::announce(const QString &news)
+{
+    if (news.isEmpty())
+        return;
+    const std::vector<long> now = exposedSerials();
+    if (focusSerial_ >= 0 && figure_->hasFocus() && std::find(now.begin(), now.end(), focusSerial_) != now.end()) {
+        clearNote();
+        noteSerial_ = focusSerial_;
+        note_ = news;
+        noteShown_ = true;
+        noteTold_ = true;
+        tellDescription(focusSerial_);
+        return;
+    }
+    figureNews_ = news;
+    QAccessibleEvent told(figure_, QAccessible::DescriptionChanged);
+    tell(&told);
+    figureNews_.clear(); // said once: the next reading is the figure's lasting description
+}
 
 void FigureAccessibility::setOnceNote(const std::string &name, const QString &note)
 {

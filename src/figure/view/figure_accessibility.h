@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -29,13 +30,16 @@ void install();
 // The objects a screen reader is told about, as indices in definition order.
 std::vector<int> exposedObjects(const pytha::figure::Figure &figure);
 // "point A", "segment [AB]", "droite d1", "cercle c1", "polygone ABC", "arc a1"; a point or a
-// segment the figure colours says its colour: "point A, rouge".
+// segment the figure colours says its colour: "point A, rouge"; a hatched triangle says so,
+// "triangle hachuré CDA", its vertices named as the figure draws them.
 QString spokenName(const pytha::figure::Figure &figure, int index);
 // Where the object is or how big it is, in the two-decimal display: "A : 2 ; 3", "A : 1 ; 0, sur
 // (d1)", "longueur 4", "centre A, rayon 3", "passe par A et B", "sommets A, B, C".
 QString spokenPlace(const pytha::figure::Figure &figure, int index);
 // What is said once when the pupil has built the object: "Point C construit", "Droite d1 construite".
 QString builtNote(const pytha::figure::Figure &figure, int index);
+// What is said once when "Annuler" takes the object away: "Point C supprimé", "Droite d1 supprimée".
+QString removedNote(const pytha::figure::Figure &figure, int index);
 // What a screen reader is told: `written` with its numbers as a French voice reads them ("0,85").
 QString spoken(const QString &written);
 
@@ -45,8 +49,7 @@ QString spoken(const QString &written);
 // names and descriptions as last told, the child that has the accessible focus, a line to say
 // once) and the events that tell what changed. A screen reader keeps what it was told and learns a
 // change only from its event, so after each evaluation every object whose name or description
-// changed tells it, once; while an arrow key repeats, nothing is told until the key is released
-// (or the repeat pauses).
+// changed tells it, once; while an arrow key repeats, nothing is told until the repeat pauses.
 class FigureAccessibility {
 public:
     explicit FigureAccessibility(GP0Ctl *figure);
@@ -59,8 +62,9 @@ public:
     // The child interface of the object with `serial` (made and registered on first use).
     QAccessibleInterface *child(long serial);
 
-    // Tells the screen reader which children came and went and which were renamed since the last
-    // call; then, unless `quiet` (a move is under way), which descriptions changed.
+    // Tells the screen reader which children came and went since the last call; then, unless
+    // `quiet` (a move or an animation is under way), which were renamed and which descriptions
+    // changed.
     void sync(bool quiet = false);
     // Tells every object whose description changed since it was last told (DescriptionChanged,
     // one each, the focused object last); `moved`: the focused object tells its description
@@ -69,11 +73,12 @@ public:
     // Gives the accessible focus to the object named `name` ("" takes it back) and says so. A
     // line to say once on that object is then told in one DescriptionChanged.
     void focus(const std::string &name);
-    // One keyboard step of the focused point: told at once, or, while the key repeats, when the
-    // key is released or the repeat pauses.
+    // One keyboard step of the focused point: told at once, or, while the key repeats (a step
+    // within a second of the last one), once the steps have paused.
     void stepped(bool repeating);
-    // The end of a move: what is still to tell is told now; `byPointer`: a drag, which told
-    // nothing on its way, so the moved point tells its description anyway.
+    // The end of a move: a drag, which told nothing on its way, tells the moved point's
+    // description and what changed with it; the keyboard what the end changed (the steps of a
+    // repeating key are told when they pause).
     void moveEnded(bool byPointer);
     // A line said once, in one DescriptionChanged of the object when it gets the focus ("Point C
     // construit"); the next event tells its lasting description again.
@@ -83,6 +88,10 @@ public:
     void forgetToldNote();
     // Drops a line not told yet (what it spoke of was taken back).
     void dropNote();
+    // Tells `news` once, in one DescriptionChanged of the focused object (of the figure when
+    // none); the next event tells the lasting description again.
+    void announce(const QString &news);
+    QString figureNews() const { return figureNews_; }
 
     long focusSerial() const { return focusSerial_; }
     // How many focus events the figure has sent so far.
@@ -115,6 +124,10 @@ private:
     QString note_;
     bool noteTold_ = false;
     bool noteShown_ = false; // the note is part of the description only while it is told
+    QString figureNews_;     // a news the figure itself carries (no object has the focus)
     bool stepsUntold_ = false;
     QTimer settle_;          // a repeating key paused
+    QElapsedTimer lastStep_; // since the last keyboard step
+    static constexpr int kSettleMs = 200;
+    static constexpr int kRepeatWindowMs = 1000;
 };

@@ -55,6 +55,15 @@ public:
     // Keyboard focus to the figure.
     void SetFocus();
 
+    // While held, a screen reader is told which objects come and go, but no name or description
+    // change: the caller plays run-time lines (an animation) whose frames are no news. Releasing
+    // it tells each object that changed, once. Plane only.
+    virtual void holdScreenReaderNews(bool) {}
+    // Tells a screen reader `news` once ("Ligne 5 du tableau : …", "Point C supprimé"), in one
+    // description change of the figure's focused object (of the figure when none has the focus),
+    // once the focus has settled; the next event tells its lasting description again. Plane only.
+    virtual void tellScreenReader(const QString &) {}
+
     // Test seam: when set, FigureMessage calls the hook instead of opening the box; the hook sees
     // every message (the figure, spec, title, text). Pass nullptr to restore the real box.
     using MessageHook = std::function<void(FigureControl *figure, const QString &spec,

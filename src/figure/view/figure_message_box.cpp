@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_message_box.h"
 
+#include "available_area.h"
+
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ QRect visibleArea(const QWidget *figure)
         area = area.intersected(client);
     }
     if (const QScreen *screen = figure->screen())
-        area = area.intersected(screen->availableGeometry());
+        area = area.intersected(availableArea());
     return area;
 }
 } // namespace
@@ -34,15 +34,12 @@ QRect visibleArea(const QWidget *figure)
 // it, so every row starts at the same margin.
 FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const QString &title,
                                    const QString &text)
-    : QDialog(figure ? figure->window() : nullptr,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+    : FittedDialog(figure, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
       figure_(figure), placement_(placementOf(spec)), text_(text)
 {
     setWindowTitle(title);
     setModal(true);
-    // The figure's font, magnified with its window: the box's sizes follow it.
-    if (figure)
-        setFont(figure->font());
+    // The figure's font, magnified with its window (FittedDialog): the box's sizes follow it.
 
     label_ = new QLabel(text.trimmed(), this);
     label_->setTextFormat(Qt::PlainText);
@@ -72,17 +69,20 @@ FigureMessageBox::FigureMessageBox(QWidget *figure, const QString &spec, const Q
     label_->setWordWrap(oneRow > width);
     label_->setFixedSize(width, label_->wordWrap() ? label_->heightForWidth(width) : row);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addStretch(1);
+    body()->addWidget(label_);
+    buttonRow()->addWidget(ok_, 0, Qt::AlignHCenter);
+    applyMetrics();
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sideMargin, row, sideMargin, row * 7 / 8);
-    layout->setSpacing(row * 3 / 4);
-    layout->addWidget(label_);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+void FigureMessageBox::applyMetrics()
+{
+    FittedDialog::applyMetrics();
+    if (!label_)
+        return;
+    // Every margin follows a row of the message's own (larger) font.
+    const int row = QFontMetrics(label_->font()).height();
+    layout()->setContentsMargins(row, row, row, row * 7 / 8);
+    layout()->setSpacing(row * 3 / 4);
 }
 
 FigureMessageBox::Placement FigureMessageBox::placementOf(const QString &spec)
@@ -108,9 +108,8 @@ QString FigureMessageBox::text() const { return text_; }
 
 QString FigureMessageBox::shownText() const { return label_->text(); }
 
-void FigureMessageBox::showEvent(QShowEvent *event)
+void FigureMessageBox::placeOnShow()
 {
-    QDialog::showEvent(event);
     if (!figure_)
         return;
     // In the part of the figure that the pupil sees.

@@ -4,12 +4,12 @@
 // its text within the figure.
 #pragma once
 
-#include <QDialog>
+#include "fitted_dialog.h"
 
 class QLabel;
 class QPushButton;
 
-class FigureMessageBox : public QDialog {
+class FigureMessageBox : public FittedDialog {
     Q_OBJECT
 public:
     enum class Placement { Top, TopRight };
@@ -31,12 +31,13 @@ public:
     QLabel *label() const { return label_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void placeOnShow() override;
+    void applyMetrics() override;
 
 private:
     QWidget *figure_;
     Placement placement_;
     QString text_;
-    QLabel *label_;
-    QPushButton *ok_;
+    QLabel *label_ = nullptr;
+    QPushButton *ok_ = nullptr;
 };

@@ -150,9 +150,28 @@ void addSegment(Strokes &strokes, Point a, Point b, const ViewTransform &view, c
 void addArcs(Strokes &strokes, Point centre, double radius, double from, double sweep, const ViewTransform &view,
              const WorldRect &clip, bool roundEnds)
 {
-    const double pixels = radius * view.scale;
-    if (!(pixels > 0) || !std::isfinite(pixels))
+    const double pixels = radius * view.scale; // may be infinite for a finite radius: a straight chord then
+    if (!(pixels > 0) || !std::isfinite(radius))
         return;
+    // A circle a million times larger than the view is straight there to well within the tolerance
+    // (the view's diagonal d is off its chord by d^2 / 8r, a ten-thousandth of a pixel), and angles
+    // could soon not tell its points apart: it is drawn as its chords.
+    const double diagonal = std::hypot(clip.right - clip.left, clip.top - clip.bottom);
+    if (!std::isfinite(pixels) || radius > 1e6 * diagonal) {
+        // An end of a piece inside the view, not on its border, is an end of the arc.
+        const double margin = 1e-9 * diagonal;
+        auto isArcEnd = [&](Point p) {
+            return p.x > clip.left + margin && p.x < clip.right - margin && p.y > clip.bottom + margin &&
+                   p.y < clip.top - margin;
+        };
+        for (const auto &[a, b] : visibleChords(centre, radius, clip, from, sweep)) {
+            strokes.lines.append(QLineF(view.toPixel(a), view.toPixel(b)));
+            for (const Point &end : {a, b})
+                if (roundEnds && isArcEnd(end))
+                    strokes.ends.append(view.toPixel(end));
+        }
+        return;
+    }
     // A chord of angle 2 sqrt(2 e / r) lies within e of a circle of radius r.
     const double step = std::min(std::numbers::pi / 12, 2 * std::sqrt(2 * kChordTolerance / pixels));
     bool first = true;

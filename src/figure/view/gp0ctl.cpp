@@ -2,6 +2,7 @@
 #include "gp0ctl.h"
 
 #include "construction_tools.h"
+#include "fitted_dialog.h"
 #include "figure_painter.h"
 #include "help_text.h"
 #include "hit_testing.h"
@@ -14,7 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QPainter>
@@ -136,6 +138,21 @@ void GP0Ctl::SetFreeReal(double value, const QString &name)
 }
 
 QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
+
+void GP0Ctl::tellScreenReader(const QString &news)
+{
+    // after the focus a caller may just have given is told (focusInEvent's queued call)
+    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news); }, Qt::QueuedConnection);
+}
+
+void GP0Ctl::holdScreenReaderNews(bool hold)
+{
+    if (hold == newsHeld_)
+        return;
+    newsHeld_ = hold;
+    if (!hold)
+        objectsChanged();
+}
 
 void GP0Ctl::setDesignSize(QSize size)
 {
@@ -418,6 +435,9 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
     double step = o.definition.construction == Construction::IntegerPoint ? 1.0 : 1.0 / view_.scale;
     if (o.definition.construction != Construction::IntegerPoint && (event->modifiers() & Qt::ShiftModifier))
         step *= 10;
+    // A key held down: X may send the repeated presses without their releases, and without the
+    // repeat flag; a press while the key's move goes on is a repeat all the same.
+    const bool repeating = event->isAutoRepeat() || (drag_.active() && keyboardMove_);
     if (!drag_.active()) {
         drag_.begin(selected_);
         keyboardMove_ = true;
@@ -426,7 +446,7 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         objectsChanged();
         update();
         emit EventMobileBougeGP(16);
-        access_.stepped(event->isAutoRepeat());
+        access_.stepped(repeating);
     }
 }
 
@@ -482,8 +502,16 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
     if (drag_.active())
         endMove();
     switch (id) {
-    case ToolId::Undo:
+    case ToolId::Undo: {
         access_.dropNote();
+        // what goes is said: the last construction (with what was built on it)
+        QString removed;
+        const auto &objects = figure_.objects();
+        for (std::size_t i = objects.size(); i-- > 0;)
+            if (objects[i].origin == Origin::PupilTool) {
+                removed = figure_accessibility::removedNote(figure_, static_cast<int>(i));
+                break;
+            }
         if (figure_.undoLastPupilObject()) {
             if (figure_.find(selected_) < 0)
                 selected_.clear();
@@ -491,8 +519,11 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
                 hovered_.clear();
             objectsChanged();
             repaint();
+            if (!removed.isEmpty())
+                tellScreenReader(removed);
         }
         return;
+    }
     case ToolId::Recentre:
         recentre();
         return;
@@ -549,8 +580,19 @@ void GP0Ctl::updateUndoEntry(QMenu *menu)
 
 void GP0Ctl::showHelp()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Aide"), figureHelpText(), QMessageBox::Ok, this);
+    // As wide as 34 rows of its magnified font allow on the screen, scrolled when taller than it.
+    FittedDialog box(this);
     box.setObjectName(QStringLiteral("figureHelp"));
-    box.setFont(font()); // magnified with the window, as the figure's own texts
+    box.setWindowTitle(QStringLiteral("Aide"));
+    box.setTextWidthInRows(34);
+    auto *text = new QLabel(figureHelpText(), &box);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    box.body()->addWidget(text);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    box.buttonRow()->addWidget(ok, 0, Qt::AlignHCenter);
     box.exec();
 }

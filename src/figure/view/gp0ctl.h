@@ -38,6 +38,8 @@ public:
     int RunTest(const QString &line) override;
     void SetFreeReal(double value, const QString &name) override; // repaints at once
     QString MovedObjectName() const override;
+    void holdScreenReaderNews(bool hold) override;
+    void tellScreenReader(const QString &news) override;
 
     // The component's size in its form's design (pixels): the frame line's view is given for it.
     // Without it the frame line's view is taken as square.
@@ -98,8 +100,9 @@ private:
     // Chooses the next point; `tell` gives it the accessible focus at once (else the caller does).
     bool selectNext(bool forward, bool tell = true);
     // The objects changed (a line, a construction, a move that made one undefined): tell it.
-    // During a move only the children are told; the descriptions when it ends.
-    void objectsChanged() { access_.sync(drag_.active()); }
+    // During a move (or while the form holds the news) only the children are told; the names
+    // and descriptions when it ends.
+    void objectsChanged() { access_.sync(drag_.active() || newsHeld_); }
 
     pytha::figure::Figure figure_;
     QSize designSize_;
@@ -112,5 +115,6 @@ private:
     std::map<std::string, QString> pupilLines_; // the line of each object the tools built
     std::string selected_;
     std::string hovered_;
+    bool newsHeld_ = false;
     mutable FigureAccessibility access_{this};
 };

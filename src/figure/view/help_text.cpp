@@ -15,7 +15,8 @@ QString figureHelpText()
         "Déplacer un point : pose la souris sur le point (il s'entoure d'orange), appuie sur le bouton "
         "gauche et fais glisser. Un point sur une droite ou sur un cercle reste dessus ; un point à "
         "coordonnées entières saute d'un nœud du quadrillage à l'autre. Certains points ne bougent pas.\n\n"
-        "Au clavier : la touche Tab choisit les points l'un après l'autre, les flèches les déplacent.");
+        "Au clavier : la touche Tab choisit les points l'un après l'autre, les flèches déplacent le point "
+        "choisi d'un pixel, Maj et une flèche de dix pixels.");
     const QString building = QStringLiteral(
         "Construire : ouvre le menu « Créer » (ou clique avec le bouton droit à l'endroit voulu), choisis "
         "l'outil, puis les objets dans les listes ; une droite peut aussi se donner par deux de ses points. "

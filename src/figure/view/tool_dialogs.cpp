@@ -34,37 +34,32 @@ bool isNameSyntax(const QString &name)
 }
 
 ConstructionDialog::ConstructionDialog(const QString &title, const QString &explanation, QWidget *parent)
-    : QDialog(parent)
+    : FittedDialog(parent)
 {
-    // In the figure's font, magnified with its window (a dialog takes no font from its parent).
-    if (parent)
-        setFont(parent->font());
     setWindowTitle(title);
     setModal(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 12);
-    layout->setSpacing(10);
+    setTextWidthInRows(20);
     if (!explanation.isEmpty()) {
         auto *text = new QLabel(explanation, this);
         text->setWordWrap(true);
-        text->setMinimumWidth(300);
-        layout->addWidget(text);
+        body()->addWidget(text);
     }
     form_ = new QFormLayout;
     form_->setLabelAlignment(Qt::AlignRight);
-    layout->addLayout(form_);
+    body()->addLayout(form_);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("error"));
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     error_->hide();
-    layout->addWidget(error_);
+    body()->addWidget(error_);
+    body()->addStretch(1);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &ConstructionDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons_);
+    buttonRow()->addWidget(buttons_);
 }
 
 QWidget *ConstructionDialog::firstFieldToFill() const
@@ -146,7 +141,8 @@ int ConstructionDialog::addLineChoice(const QString &label, const QStringList &l
             const bool shown = line->currentText() == twoPointsEntry();
             form_->setRowVisible(first, shown);
             form_->setRowVisible(second, shown);
-            adjustSize();
+            if (isVisible())
+                fitToArea();
         };
         connect(line, &QComboBox::currentIndexChanged, this, showPoints);
         showPoints();
@@ -239,7 +235,7 @@ void ConstructionDialog::showError(const QString &message, QWidget *field)
         if (auto *edit = qobject_cast<QLineEdit *>(field))
             edit->selectAll();
     }
-    adjustSize();
+    fitToArea();
 }
 
 void ConstructionDialog::accept()

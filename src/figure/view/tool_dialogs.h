@@ -4,7 +4,8 @@
 // is pressed and keeps the dialog open with a clear message until the answers can be used.
 #pragma once
 
-#include <QDialog>
+#include "fitted_dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +33,9 @@ std::optional<double> readPupilNumber(const QString &text);
 // The syntax of a name: a letter, then letters, digits and primes (').
 bool isNameSyntax(const QString &name);
 
-class ConstructionDialog : public QDialog {
+// It grows with its font and its title, and scrolls its fields when taller than the screen's free
+// area (FittedDialog).
+class ConstructionDialog : public FittedDialog {
     Q_OBJECT
 public:
     ConstructionDialog(const QString &title, const QString &explanation, QWidget *parent);

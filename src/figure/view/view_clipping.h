@@ -40,3 +40,15 @@ std::vector<pytha::figure::Point> clipPolygon(const std::vector<pytha::figure::P
 // [from, from + sweep]. The whole circle by default.
 std::vector<std::pair<double, double>> visibleArcs(pytha::figure::Point centre, double radius, const WorldRect &r,
                                                    double from = 0, double sweep = 6.283185307179586);
+
+// For a circle far larger than `r` (of any finite centre and radius, up to the largest double), its
+// part inside `r` as straight pieces, in order counterclockwise: the chord between the two places
+// where it crosses the border of `r`, cut where an arc [from, from + sweep] ends. The circle is off
+// that chord by at most r's diagonal squared over 8 radius: the caller takes it when that is well
+// below a pixel. The crossings are found without the cancellations of radius^2 - distance^2 (the
+// squares of the centre and of the radius are summed exactly, after a scaling by a power of two that
+// keeps every square finite), so a circle of centre (1e100, 0) and radius 1e100 shows as the vertical
+// line through the origin.
+std::vector<std::pair<pytha::figure::Point, pytha::figure::Point>>
+visibleChords(pytha::figure::Point centre, double radius, const WorldRect &r, double from = 0,
+              double sweep = 6.283185307179586);

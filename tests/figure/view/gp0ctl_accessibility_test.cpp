@@ -133,6 +133,7 @@ private slots:
     void heldKeyIsToldOnceReleased();
     void heldKeyIsToldWhenTheRepeatPauses();
     void newsIsToldOnceThenRestored();
+    void undoSaysWhatItRemoved();
     void dragIsHeardAtItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
@@ -306,8 +307,9 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
     QCOMPARE(changes, expected);
 }
 
-// A held arrow key: the first step is told at once, the repeated ones not while the key repeats;
-// the release tells the final place, once, with the objects built on P.
+// A held arrow key: the first step is told at once, the repeated ones not while the key repeats
+// (X sends them as presses and releases, the releases without the repeat flag); when the repeat
+// stops, the final place is told, once, with the objects built on P.
 void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
@@ -318,25 +320,24 @@ void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
     f.setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
     Heard::events.clear();
-    const auto press = [&](bool repeat) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
-        QApplication::sendEvent(&f, &e);
-    };
-    press(false);
-    QCOMPARE(Heard::events.filter("description point P").size(), 1);
-    for (int k = 0; k < 30; ++k) {
-        press(true);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier, QString(), true); // as X repeats
+    const auto step = [&](bool repeat) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
+        QApplication::sendEvent(&f, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
         QApplication::sendEvent(&f, &up);
-    }
+    };
+    step(false);
+    QCOMPARE(Heard::events.filter("description point P").size(), 1);
+    for (int k = 0; k < 30; ++k)
+        step(k % 2 == 0);
     QCOMPARE(Heard::events.filter("description point P").size(), 1); // nothing while it repeats
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
-    QApplication::sendEvent(&f, &release);
+    QTRY_COMPARE(Heard::events.filter("description point P").size(), 2);
     const QStringList ofP = Heard::events.filter("description point P");
-    QCOMPARE(ofP.size(), 2);
     QCOMPARE(ofP.last(), QStringLiteral("description point P: ") + childNamed(f, "point P")->text(QAccessible::Description));
     QCOMPARE(Heard::events.filter("description point M").size(), 2);
     QCOMPARE(Heard::events.last(), ofP.last());
+    QTest::qWait(300);
+    QCOMPARE(Heard::events.filter("description point P").size(), 2);
 }
 
 // The repeat stops without a release this widget sees (the window lost it): the last place is
@@ -395,6 +396,50 @@ void Gp0ctlAccessibilityTest::newsIsToldOnceThenRestored()
     f->setFocus();
     QTest::qWait(50);
     QVERIFY2(Heard::events.filter("construit").isEmpty(), qPrintable(Heard::events.join("\n")));
+}
+
+// "Annuler" says what it took away, once, when the focus has settled: in a description change of
+// the focused point, or of the figure itself when what went had the focus.
+void Gp0ctlAccessibilityTest::undoSaysWhatItRemoved()
+{
+    auto f = makeFigure("ex11");
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    perpendicularAtA(*f);
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTRY_VERIFY(Heard::events.contains("focus droite d1: perpendiculaire à (AB), passe par A"));
+    QStringList figureSaid;
+    FigureAccessibility::setEventSeam([&](QAccessibleEvent *e) {
+        Heard::handler(e);
+        if (e->type() == QAccessible::DescriptionChanged && e->accessibleInterface()->role() == QAccessible::Canvas)
+            figureSaid << e->accessibleInterface()->text(QAccessible::Description);
+    });
+    toolAction(*f, "1-1")->trigger(); // d1 had the focus: the figure says it
+    QTRY_COMPARE(figureSaid.size(), 1);
+    QVERIFY2(figureSaid[0].startsWith("Droite d1 supprimée"), qPrintable(figureSaid[0]));
+    QVERIFY(!faceOf(f.get())->text(QAccessible::Description).contains("supprimée")); // said once
+
+    FigureAccessibility::setEventSeam(&Heard::handler);
+
+    // a circle around P, then Tab to P: "Annuler" takes the circle, P says so
+    GP0Ctl g{QByteArray(kTwoPoints)};
+    g.resize(400, 400);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    g.setFocus();
+    circleAt(g, "P", "1");
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QTest::keyClick(&g, Qt::Key_Tab); // on to P
+    QTRY_VERIFY(childNamed(g, "point P")->state().focused);
+    Heard::events.clear();
+    toolAction(g, "1-1")->trigger();
+    QTRY_VERIFY2(Heard::events.contains("description point P: Cercle c1 supprimé. P : 1 ; 1,5"),
+                 qPrintable(Heard::events.join("\n")));
+    QTest::keyClick(&g, Qt::Key_Tab); // the next event tells P's lasting description again
+    QVERIFY2(Heard::events.contains("description point P: P : 1 ; 1,5"), qPrintable(Heard::events.join("\n")));
 }
 
 // A drag is heard once, at its end, with the form's live report; not at each step.

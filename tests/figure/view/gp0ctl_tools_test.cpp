@@ -9,7 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QMessageBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "figure/constructions.h"
@@ -495,8 +495,9 @@ void Gp0ctlToolsTest::helpIsFrench()
     auto f = makeFigure("pyth2");
     QString text;
     whenDialogOpens([&](QDialog *d) {
-        if (auto *box = qobject_cast<QMessageBox *>(d))
-            text = box->text();
+        // the help is a dialog that grows with its font and scrolls, its text in one label
+        if (auto *label = d->findChild<QLabel *>(QStringLiteral("helpText")))
+            text = label->text();
         d->accept();
     });
     toolAction(*f, "7-1")->trigger();

@@ -5,6 +5,7 @@
 #include "figure_message_box.h"
 #include "figure_painter.h"
 #include "gp0ctl.h"
+#include "view_clipping.h"
 #include "view_test_support.h"
 
 #include <QDir>
@@ -80,6 +81,8 @@ private slots:
     void linesAreClippedToTheView();
     void farObjectsAreCutToTheView_data();
     void farObjectsAreCutToTheView();
+    void chordsOfHugeCircles_data();
+    void chordsOfHugeCircles();
     void recentreLeavesFarPointsOut_data();
     void recentreLeavesFarPointsOut();
     void gridFarFromTheOrigin();
@@ -409,6 +412,13 @@ void Gp0ctlViewTest::farObjectsAreCutToTheView_data()
                "   Objet dessinable E, particularités: non dessiné\r\n   Objet dessinable B, particularités: non dessiné\r\n"
                "a1 arc d'origine E et d'extrémité B sur un cercle de centre F\r\n"
         << QList<QPointF>{{-1.5, 0}, {0, 0}, {1.5, 0}} << QList<QPointF>{{-3, 0}, {3, 0}};
+    // Circles so large that their part in the view is a straight line (and the angles of their points
+    // cannot be told apart), through the origin: the vertical line x = 0.
+    for (const char *far : {"100000000000000000", "1000000000000000000000000000000000000000000000000000000000000"})
+        QTest::newRow(qPrintable(QStringLiteral("circle of centre (%1, 0) through the origin").arg(far)))
+            << "F point de coordonnées (" + QByteArray(far) + ",0) dans le repère Roxy\r\n" + hideF +
+                   "c1 cercle de centre F passant par o\r\n"
+            << QList<QPointF>{{0, -4.5}, {0, 0}, {0, 3}} << QList<QPointF>{{1, 0}, {-1, 0}};
     QTest::newRow("polygon with a far vertex, filled")
         << "A point de coordonnées (-3,-3) dans le repère Roxy\r\nB point de coordonnées (3,-3) dans le repère Roxy\r\n"
                "F point de coordonnées (0,100000000) dans le repère Roxy\r\n" + hideF +
@@ -436,6 +446,50 @@ void Gp0ctlViewTest::farObjectsAreCutToTheView()
         QVERIFY2(inkAround(p) > 0, qPrintable(QStringLiteral("(%1, %2) blank").arg(p.x()).arg(p.y())));
     for (const QPointF &p : blankProbes)
         QVERIFY2(inkAround(p) == 0, qPrintable(QStringLiteral("(%1, %2) inked").arg(p.x()).arg(p.y())));
+}
+
+// The part in a 10-unit view of circles of any finite size, as straight pieces in counterclockwise order.
+void Gp0ctlViewTest::chordsOfHugeCircles_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<QList<QLineF>>("pieces");
+    const double pi = 3.141592653589793, all = 2 * pi;
+    for (double r : {1e17, 1e100, 1e154, 1e300, 1.7e308}) {
+        QTest::newRow(qPrintable(QStringLiteral("centre (%1, 0) through the origin").arg(r)))
+            << QPointF(r, 0) << r << 0.0 << all << QList<QLineF>{{0, 5, 0, -5}};
+        QTest::newRow(qPrintable(QStringLiteral("centre (0, -%1) through the origin").arg(r)))
+            << QPointF(0, -r) << r << 0.0 << all << QList<QLineF>{{5, 0, -5, 0}};
+    }
+    QTest::newRow("centre (-1e200, 3), through (0, 3)") << QPointF(-1e200, 3) << 1e200 << 0.0 << all
+                                                       << QList<QLineF>{{0, -5, 0, 5}};
+    QTest::newRow("one step short of the origin: far out of view")
+        << QPointF(1e100, 0) << std::nextafter(1e100, 0.0) << 0.0 << all << QList<QLineF>{};
+    QTest::newRow("radius 1e9, an arc ending at x = 2 and x = -2")
+        << QPointF(0, -1e9) << 1e9 << pi / 2 - 2e-9 << 4e-9 << QList<QLineF>{{2, 0, -2, 0}};
+    QTest::newRow("radius 1e9, an arc with its gap in the view")
+        << QPointF(0, -1e9) << 1e9 << pi / 2 + 1e-9 << all - 3e-9 << QList<QLineF>{{5, 0, 2, 0}, {-1, 0, -5, 0}};
+    QTest::newRow("radius 1e100, an arc away from the view")
+        << QPointF(0, -1e100) << 1e100 << -pi / 2 << 1.0 << QList<QLineF>{};
+}
+
+void Gp0ctlViewTest::chordsOfHugeCircles()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(double, from);
+    QFETCH(double, sweep);
+    QFETCH(QList<QLineF>, pieces);
+    const WorldRect view{-5, -5, 5, 5};
+    const auto found = visibleChords({centre.x(), centre.y()}, radius, view, from, sweep);
+    QCOMPARE(int(found.size()), int(pieces.size()));
+    auto near = [](pytha::figure::Point a, QPointF b) { return std::hypot(a.x - b.x(), a.y - b.y()) < 1e-6; };
+    for (int i = 0; i < pieces.size(); ++i) {
+        QVERIFY2(near(found[i].first, pieces[i].p1()), qPrintable(QStringLiteral("%1: from (%2, %3)").arg(i).arg(found[i].first.x).arg(found[i].first.y)));
+        QVERIFY2(near(found[i].second, pieces[i].p2()), qPrintable(QStringLiteral("%1: to (%2, %3)").arg(i).arg(found[i].second.x).arg(found[i].second.y)));
+    }
 }
 
 // "Recentrer la figure" fits the figure's own points; a point far away (a construction gone far,
