@@ -40,6 +40,16 @@ for _ in $(seq 50); do [ -s "$check/display" ] && break; sleep 0.2; done
 export DISPLAY=:$(head -n1 "$check/display")
 openbox >/dev/null 2>&1 &
 
+visible_window() {  # <title pattern> <tries>: the first visible window of that title, polled every 0.5 s
+  local id= _
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.5
+  done
+  echo "$id"
+}
+
 new_prefix() {  # <folder>: a fresh 64-bit Wine prefix
   WINEPREFIX=$1
   rm -rf "$1"
@@ -83,12 +93,7 @@ else
     # Started from another folder: the program finds its lesson texts beside itself.
     (cd "$check" && exec timeout 300 wine "$target" >"$check/program.log" 2>&1) &
     wine_pid=$!
-    window=
-    for _ in $(seq 120); do
-      window=$(xdotool search --onlyvisible --name '^SOMMAIRE$' 2>/dev/null | head -n1)
-      [ -n "$window" ] && break
-      sleep 0.5
-    done
+    window=$(visible_window '^SOMMAIRE$' 120)
     if [ -z "$window" ]; then
       failures+=("fenêtre du programme installé")
     else
@@ -100,12 +105,7 @@ else
       for key in alt Down Down; do xdotool key --clearmodifiers $key; sleep 0.5; done
       import -window root "$check/menu.png"
       for key in Down Return; do xdotool key --clearmodifiers $key; sleep 0.5; done
-      lesson=
-      for _ in $(seq 60); do
-        lesson=$(xdotool search --onlyvisible --name '^PYTHAGORE 2$' 2>/dev/null | head -n1)
-        [ -n "$lesson" ] && break
-        sleep 0.5
-      done
+      lesson=$(visible_window '^PYTHAGORE 2$' 60)
       sleep 2
       import -window root "$check/enonce.png"
       # The lesson window alone, scaled up 3 times for the OCR.
