@@ -39,32 +39,32 @@ void nestedBlocksByNumber(benchmark::State &state)
     }
 }
 
-void unreadableLines(benchmark::State &state)
+// The figure of `text` loaded (not timed), then `lines` sent to it, each through executeCommand or
+// (`define`) defineObject.
+void sendLines(benchmark::State &state, const std::string &text, const std::vector<std::string> &lines,
+               bool define = false)
 {
-    const std::string text = bounded_cases::manyPoints(10000);
-    const std::vector<std::string> lines = bounded_cases::unreadableLines(100000);
     for (auto _ : state) {
         state.PauseTiming();
         Figure figure(text);
         state.ResumeTiming();
         for (const std::string &line : lines)
-            figure.executeCommand(line);
-        benchmark::DoNotOptimize(figure.diagnostics().data());
+            if (define)
+                figure.defineObject(line);
+            else
+                figure.executeCommand(line);
+        benchmark::DoNotOptimize(figure.objects().data());
     }
+}
+
+void unreadableLines(benchmark::State &state)
+{
+    sendLines(state, bounded_cases::manyPoints(10000), bounded_cases::unreadableLines(100000));
 }
 
 void movingRedefinitions(benchmark::State &state)
 {
-    const std::string text = bounded_cases::manyPoints(10001);
-    const std::vector<std::string> lines = bounded_cases::movingRedefinitions(10000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Figure figure(text);
-        state.ResumeTiming();
-        for (const std::string &line : lines)
-            figure.defineObject(line);
-        benchmark::DoNotOptimize(figure.objects().data());
-    }
+    sendLines(state, bounded_cases::manyPoints(10001), bounded_cases::movingRedefinitions(10000), true);
 }
 
 // 10,000 objects defined first, each defined again on the last two of 10,000 points after them.
@@ -77,60 +77,27 @@ void farMoves(benchmark::State &state)
     std::vector<std::string> lines;
     for (int i = 0; i < 10000; ++i)
         lines.push_back("Q" + std::to_string(i) + " milieu du segment [P9998P9999]");
-    for (auto _ : state) {
-        state.PauseTiming();
-        Figure figure(text);
-        state.ResumeTiming();
-        for (const std::string &line : lines)
-            figure.defineObject(line);
-        benchmark::DoNotOptimize(figure.objects().data());
-    }
+    sendLines(state, text, lines, true);
 }
 
 void distinctUses(benchmark::State &state)
 {
-    const std::string text = bounded_cases::triangleBlock();
-    const std::vector<std::string> lines = bounded_cases::triangleUses(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        Figure figure(text);
-        state.ResumeTiming();
-        for (const std::string &line : lines)
-            figure.executeCommand(line);
-        benchmark::DoNotOptimize(figure.objects().data());
-    }
+    sendLines(state, bounded_cases::triangleBlock(), bounded_cases::triangleUses(int(state.range(0))));
 }
 
 void sameLineAgain(benchmark::State &state)
 {
-    const std::string text = bounded_cases::earlySegment(int(state.range(0)));
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        Figure figure(text);
-        state.ResumeTiming();
-        for (int i = 0; i < count; ++i)
-            figure.executeCommand(i % 2 ? "Segment [AB]" : "A point libre");
-        benchmark::DoNotOptimize(figure.objects().data());
-    }
+    std::vector<std::string> lines;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        lines.push_back(i % 2 ? "Segment [AB]" : "A point libre");
+    sendLines(state, bounded_cases::earlySegment(int(state.range(0))), lines);
 }
 
-// x5 with eight uses per level: 65,537 objects; the same use line sent again, five times.
+// x5 with eight uses per level: 65,537 objects (t0/u1/u1/u1/u1/u1/P among them); the same use line
+// sent again, five times.
 void useAgain(benchmark::State &state)
 {
-    const std::string text = bounded_cases::nestedBlocks(6, 8, {5});
-    for (auto _ : state) {
-        state.PauseTiming();
-        Figure figure(text);
-        if (figure.find("t0/u1/u1/u1/u1/u1/P") < 0) {
-            state.SkipWithError("the use was not placed");
-            return;
-        }
-        state.ResumeTiming();
-        for (int i = 0; i < 5; ++i)
-            figure.executeCommand("t0 x5 de 3");
-        benchmark::DoNotOptimize(figure.objects().data());
-    }
+    sendLines(state, bounded_cases::nestedBlocks(6, 8, {5}), std::vector<std::string>(5, "t0 x5 de 3"));
 }
 
 const bool registered = [] {

@@ -27,9 +27,10 @@
 
 #include "../tests/space/space_bounded_cases.h"
 
+#include "bench_application.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -39,18 +40,6 @@ namespace {
 using pytha::space::SpaceFigure;
 
 const int kStepPause = GE0Ctl::stepPause();
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "space_bounds_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 void readText(benchmark::State &state, bool segments)
 {
@@ -85,25 +74,12 @@ void scene(benchmark::State &state)
     }
 }
 
-void paintCubes(benchmark::State &state, bool stacked, int cubes)
+// One paint at 960 x 1080 of the figure that `text` makes for the benchmark's argument.
+template <typename Text>
+void paint(benchmark::State &state, Text text)
 {
-    ensureApplication();
-    const SpaceFigure figure = SpaceFigure::fromText(
-        cubes ? space_cases::manyCubes(cubes, stacked, int(state.range(0))) : space_cases::manyCubes(int(state.range(0)), stacked),
-        nullptr);
-    QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void paintPoints(benchmark::State &state)
-{
-    ensureApplication();
-    const SpaceFigure figure = SpaceFigure::fromText(space_cases::manyPoints(int(state.range(0)), true), nullptr);
+    bench::ensureApplication();
+    const SpaceFigure figure = SpaceFigure::fromText(text(int(state.range(0))), nullptr);
     QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -115,7 +91,7 @@ void paintPoints(benchmark::State &state)
 
 void keyPressCubes(benchmark::State &state, bool stacked)
 {
-    ensureApplication();
+    bench::ensureApplication();
     GE0Ctl::setStepPause(0);
     GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), stacked)));
     figure.resize(960, 1080);
@@ -145,7 +121,7 @@ void keyPressCubes(benchmark::State &state, bool stacked)
 // objects). The time is the window's real hold; budget 5 s.
 void keyPressHeld(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     GE0Ctl::setStepPause(kStepPause);
     GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), true, int(state.range(1)), 100)));
     figure.resize(960, 1080);
@@ -204,13 +180,17 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_SpaceBounded/Scene", scene)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paintCubes, false, 0)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintCubes", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(n); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paintCubes, true, 0)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintStackedCubes", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(n, true); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paintCubes, true, 20)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintSegments", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyCubes(20, true, n); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
-    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paintPoints)
+    benchmark::RegisterBenchmark("BM_SpaceBounded/PaintPointsAndSegments", paint<std::string (*)(int)>,
+                                 [](int n) { return space_cases::manyPoints(n, true); })
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000)->Arg(10000)->Arg(100000);
     benchmark::RegisterBenchmark("BM_SpaceBounded/KeyPressCubes", keyPressCubes, false)
         ->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(150)->Arg(300)->Arg(1000);

@@ -73,7 +73,15 @@ TextBox *ExerciseForm::addText1(const BoxDesign &design)
 {
     TextBox *box = addBox(arrayName(QStringLiteral("Text1"), design.index), design);
     m_text1[design.index] = box;
+    if (!design.fixed)
+        m_typedText1Design[design.index] = design.text;
     return box;
+}
+
+void ExerciseForm::restoreTypedText1()
+{
+    for (const auto &[index, text] : m_typedText1Design)
+        m_text1.at(index)->setText(text);
 }
 
 int ExerciseForm::takeSetToOpen(OtherSetValues &values, int setCount)

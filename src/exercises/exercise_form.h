@@ -87,15 +87,18 @@ protected:
     void showText1(int first, int last);
     void hideText1(int first, int last);
     void hideText1(std::initializer_list<int> indices);
+    // Gives every box of `Text1` that the pupil types in its first text back ("?" or empty).
+    void restoreTypedText1();
 
     // Whether the typed text of a box is one of the accepted writings (whole, exact, with case).
     static bool isOneOf(const QString &typed, std::initializer_list<QString> accepted);
-    // The number a box holds, by the plain number reading ("?" and "" read 0, "2,8" reads 2).
+    // The number a box holds, by the plain number reading ("?" and "" read 0, "2,8" reads 2.8).
     double number(int index) const;
 
 private:
     FigureControl *m_figure;
     std::map<int, TextBox *> m_text1;
+    std::map<int, QString> m_typedText1Design; // the first text of each box the pupil types in
     std::map<QString, QPushButton *> m_buttons;
 };
 

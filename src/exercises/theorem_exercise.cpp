@@ -309,7 +309,8 @@ const TheoremExerciseData &ex13Data()
         .secondSide = {QStringLiteral("SR"), QStringLiteral("RS")},
         .hint = QStringLiteral("DS"),
         .numberBlanks = {{{16, 1080, 492, 3}, {17, 2160, 492, 3}, {24, 1080, 492, 5}, {25, 2040, 492, 5},
-                          {30, 1080, 492, 5}, {33, 1080, 372, 4}}},
+                          // RS ("5.12") with room to spare, so it keeps its magnified font
+                          {30, 1080, 492, 5}, {33, 1080, 432, 4}}},
         .squareLeft18 = 1560,
         .operatorLeft20 = 1800,
         .squareLeft19 = 2640,
@@ -344,6 +345,7 @@ TheoremExercise::TheoremExercise(const TheoremExerciseData &data, int set, QWidg
       m_set(set)
 {
     buildControls();
+    connect(figure(), &FigureControl::constructionUndone, this, &TheoremExercise::constructionUndone);
     // What a screen reader says, and Tab in reading order (the column at the left, then the figure).
     screen_reader::setStatement(this, findChild<TextBox *>(QStringLiteral("Text3")), QStringLiteral("Énoncé"));
     screen_reader::describe(findChild<QWidget *>(QStringLiteral("Text2")), QStringLiteral("Ce qu'il faut calculer"), {});
@@ -586,6 +588,15 @@ void TheoremExercise::Command5_Click()
     // the window's own rounding message already says what the rounding hint would
     const bool saidAlready = v.testMessage == m_data.roundingMessage && hint == kHintRound;
     tellPupil(saidAlready ? v.testMessage : withHint(v.testMessage, hint));
+}
+
+void TheoremExercise::constructionUndone()
+{
+    if (button(QStringLiteral("Command3"))->isEnabled() || figure()->RunTest(m_data.rightAngleTest) != kMissing)
+        return;
+    restoreTypedText1();
+    onLoad();
+    button(QStringLiteral("Command3"))->setEnabled(true);
 }
 
 void TheoremExercise::Command7_Click()

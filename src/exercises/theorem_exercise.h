@@ -133,6 +133,10 @@ public:
     void Command4_Click(); // "COMPLETER AVEC DES LETTRES ET TESTER "
     void Command5_Click(); // "COMPLETER AVEC DES NOMBRES ET TESTER"
     void Command7_Click(); // "UN AUTRE"
+    // After "Annuler": when it took away what the construction test judged, the window goes back to
+    // its construction step (the test button enabled, the later steps hidden and emptied), the
+    // pupil's other objects kept.
+    void constructionUndone();
 
 protected:
     void onLoad() override;

@@ -86,6 +86,9 @@ public:
     // ... or, for a point, at the place nearest to `target` that it can take (the projection of a
     // click on its line or circle). Neither is a move of the pupil's: no moved name is recorded.
     bool placePupilPoint(int index, Point target);
+    // A program's move of a point the pupil may move (isPupilMovable) to the place nearest to
+    // `target` that it can take; not a move of the pupil's: no moved name is recorded.
+    bool placeMovablePoint(int index, Point target);
     // Removes a pupil's object and everything built on it; false for any other object.
     bool removePupilObject(int index);
     // Gives a pupil's object (not a segment: its name follows its end points) a new name that

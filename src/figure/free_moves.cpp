@@ -99,6 +99,18 @@ bool Figure::placePupilPoint(int index, Point target)
     return true;
 }
 
+bool Figure::placeMovablePoint(int index, Point target)
+{
+    if (!isPupilMovable(index))
+        return false;
+    const Object &o = objects()[static_cast<std::size_t>(index)];
+    double first = 0, second = 0;
+    if (o.kind != Kind::Point || !parametersFor(objects(), o, target, first, second))
+        return false;
+    setParameters(index, first, second, false);
+    return true;
+}
+
 bool Figure::stick(std::string_view point, std::string_view target, std::string &error)
 {
     const int p = model_.find(point), q = model_.find(target);

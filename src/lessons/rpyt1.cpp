@@ -28,6 +28,10 @@ struct Triangle {
     // Sticking rules, in order: the length that is tested, then the line sent when it is short.
     const char *stickLength[2];
     const char *stickLine[2];
+    // Then the far end of the moved segment, which sticks to its partner point whatever the angle
+    // once it comes as near: the length, and the line.
+    const char *farLength[2];
+    const char *farLine[2];
     // Closed when the three lengths of either group are all under 0.1.
     const char *closedA[3];
     const char *closedB[3];
@@ -39,6 +43,8 @@ const Triangle kTriangles[3] = {
     {{"ac", "de", "bf", "df", "be"},
      {"de", "be"},
      {"Le point E doit coller au point D", "Le point E doit coller au point B"},
+     {"bf", "df"},
+     {"Le point F doit coller au point B", "Le point F doit coller au point D"},
      {"ac", "de", "bf"},
      {"ac", "df", "be"},
      "triangle rouge exact",
@@ -46,6 +52,8 @@ const Triangle kTriangles[3] = {
     {{"og", "hi", "pj", "hj", "p0i"},
      {"hi", "p0i"},
      {"Le point I doit coller au point H", "Le point I doit coller au point P"},
+     {"pj", "hj"},
+     {"Le point J doit coller au point P", "Le point J doit coller au point H"},
      {"og", "hi", "pj"},
      {"og", "hj", "p0i"},
      "triangle violet exact",
@@ -53,6 +61,8 @@ const Triangle kTriangles[3] = {
     {{"kq", "rm", "l0n", "rn", "lm"},
      {"rm", "lm"},
      {"Le point M doit coller au point R", "Le point M doit coller au point L"},
+     {"l0n", "rn"},
+     {"Le point N doit coller au point L", "Le point N doit coller au point R"},
      {"kq", "rm", "l0n"},
      {"kq", "rn", "lm"},
      "triangle bleu exact",
@@ -193,6 +203,10 @@ void rpyt1::testTriangle(int triangle)
     for (int rule = 0; rule < 2; ++rule) {
         if (length(t.stickLength[rule]) < 0.2)
             GP0Ctl1->ExecuteCommand(QString::fromUtf8(t.stickLine[rule]));
+    }
+    for (int rule = 0; rule < 2; ++rule) {
+        if (length(t.farLength[rule]) < 0.2)
+            GP0Ctl1->ExecuteCommand(QString::fromUtf8(t.farLine[rule]));
     }
     const auto allShort = [&](const char *const (&names)[3]) {
         for (const char *name : names) {

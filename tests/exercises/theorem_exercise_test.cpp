@@ -55,6 +55,8 @@ private slots:
     void nothingHiddenOnceShown();
     void refaire_data();
     void refaire();
+    void undoAfterThePassedTest_data();
+    void undoAfterThePassedTest();
     void messageKeptFromAnEarlierWindow();
     void failingOperationNeverPasses_data();
     void failingOperationNeverPasses();
@@ -671,6 +673,57 @@ void TheoremExerciseTest::refaire()
     QVERIFY(!shown(fresh, "Command4") && !box(fresh, 0)->isVisible());
     QVERIFY(!hasObject(fresh, "C") && !hasObject(fresh, "S") && !hasObject(fresh, "[BC]"));
     QCOMPARE(boxText(fresh, 3), QString("?"));
+}
+
+// "Annuler" after the passed construction test takes the vertex away (with the segment the window
+// drew on it): the window goes back to its construction step, the pupil's other objects kept; a
+// vertex rebuilt wrongly is tested and refused, a right one passes again.
+void TheoremExerciseTest::undoAfterThePassedTest_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("finished"); // the numbers answered too, before "Annuler"
+    QTest::addColumn<QString>("wrongCarrier"); // a circle the wrong vertex is put on
+    QTest::newRow("ex11 after the construction") << "ex11" << false << "c1";
+    QTest::newRow("ex12 after the numbers") << "ex12" << true << "c1";
+    QTest::newRow("ex13 after the construction") << "ex13" << false << "c2";
+}
+
+void TheoremExerciseTest::undoAfterThePassedTest()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, finished);
+    QFETCH(QString, wrongCarrier);
+    ExerciseForm *w = finished ? reachNumbers(form) : reachLetters(form);
+    QVERIFY(w);
+    if (finished) {
+        fill(w, kNumberBlanks, rightNumbers(form));
+        press(w, "Command5");
+        QVERIFY(shown(w, "Command1"));
+    }
+    const QString vertex = form == "ex13" ? "S" : "C";
+    GP0Ctl *f = plane(w);
+    undo(f);
+    QVERIFY(!hasObject(w, qPrintable(vertex)));
+    QVERIFY(hasObject(w, qPrintable(wrongCarrier)));
+    // the construction step again, as at the opening
+    QVERIFY(w->findChild<QPushButton *>("Command3")->isEnabled());
+    for (const char *later : {"Command1", "Command2", "Command4", "Command5"})
+        QVERIFY2(!shown(w, later), later);
+    QVERIFY(!w->findChild<QWidget *>("Text2")->isVisible());
+    QVERIFY(!box(w, 0)->isVisible());
+    QCOMPARE(boxText(w, 3), QString("?"));
+    QCOMPARE(boxText(w, 33), QString("?"));
+    // a wrong vertex is tested
+    pointOnCircle(f, wrongCarrier, vertex);
+    press(w, "Command3");
+    QCOMPARE(messages.last(), theoremData(form).notRightMessage);
+    QVERIFY(!shown(w, "Command4"));
+    // the right one passes again
+    undo(f);
+    buildRightVertex(w);
+    press(w, "Command3");
+    QCOMPARE(messages.last(), QString("Très bien"));
+    QVERIFY(shown(w, "Command4"));
 }
 
 // The message is the form's for the whole run: a new window of ex11 still holds the last one,

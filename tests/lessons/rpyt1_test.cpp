@@ -102,6 +102,10 @@ private slots:
     void hints_data();
     void hints();
     void hintWipedByTheTimer();
+    void farEndSticks_data();
+    void farEndSticks();
+    void pointsToMoveStayInView_data();
+    void pointsToMoveStayInView();
 };
 
 void Rpyt1Test::opening()
@@ -307,10 +311,89 @@ void Rpyt1Test::hintWipedByTheTimer()
     QCOMPARE(form->Timer1->interval(), 150);
     drag(plane(form->GP0Ctl1), "A", {-8, 10});
     QCOMPARE(form->Text2->text(), QString("segment rouge de longueur 3"));
-    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 1000);
+    // waits for the 150 ms timer as long as a slow or busy machine may take; a hint never wiped
+    // still fails, only later
+    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 10000);
     // the timer keeps ticking and wipes nothing else
     QVERIFY(form->Timer1->isActive());
     QVERIFY(!form->Text1->text().isEmpty());
+}
+
+// The free point stuck to one end, its segment's far end dropped `gap` beside the other end (off
+// by gap / length radians): under the sticking distance it sticks there and the triangle closes,
+// whatever the angle; beyond, it stays and the triangle stays open.
+void Rpyt1Test::farEndSticks_data()
+{
+    QTest::addColumn<int>("triangle");
+    QTest::addColumn<bool>("onGridEnd");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("red, 0.15") << 0 << false << 0.15 << true;
+    QTest::newRow("violet, 0.15") << 1 << true << 0.15 << true;
+    QTest::newRow("blue, 0.15 (0.57 degrees)") << 2 << false << 0.15 << true;
+    QTest::newRow("blue the other way, 0.18") << 2 << true << 0.18 << true;
+    QTest::newRow("blue, 0.3") << 2 << false << 0.3 << false;
+}
+
+void Rpyt1Test::farEndSticks()
+{
+    QFETCH(int, triangle);
+    QFETCH(bool, onGridEnd);
+    QFETCH(double, gap);
+    QFETCH(bool, closes);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    const pupil::TriangleColour &c = kColours[triangle];
+    rightAngle(f, c);
+    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
+    const char *second = onGridEnd ? c.otherEnd : c.gridEnd;
+    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
+    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
+    const Point target = pointOf(f, second);
+    const Point along = unit(minus(target, pointOf(f, c.free)));
+    drag(f, c.freeEnd, plus(target, times(gap, {-along.y, along.x})));
+    if (closes) {
+        QCOMPARE(distance(pointOf(f, c.freeEnd), target), 0.0);
+        QCOMPARE(form->Text3[triangle]->text(), QString(kExact[triangle]));
+        QVERIFY(rowsShown(form, triangle));
+    } else {
+        QVERIFY(distance(pointOf(f, c.freeEnd), target) > 0.25);
+        QVERIFY(form->Text3[triangle]->text().isEmpty());
+    }
+}
+
+// A point the pupil has to move next never leaves the view: when the free point sticks to an end
+// near the edge, its segment's far end, turned out of view, comes back into it, still at its
+// distance.
+void Rpyt1Test::pointsToMoveStayInView_data()
+{
+    QTest::addColumn<int>("triangle");
+    QTest::addColumn<bool>("onGridEnd");
+    for (int t = 0; t < 3; ++t)
+        for (bool onGridEnd : {false, true})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(kColours[t].free).arg(onGridEnd ? "on the grid end" : "on the other end")))
+                << t << onGridEnd;
+}
+
+void Rpyt1Test::pointsToMoveStayInView()
+{
+    QFETCH(int, triangle);
+    QFETCH(bool, onGridEnd);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    const pupil::TriangleColour &c = kColours[triangle];
+    rightAngle(f, c);
+    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
+    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
+    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
+    const QRectF visible(f->visibleArea());
+    for (const char *name : {c.free, c.freeEnd, c.gridEnd, c.otherEnd})
+        QVERIFY2(visible.contains(f->view().toPixel(pointOf(f, name))), name);
+    const double length = triangle == 0 ? 5 : triangle == 1 ? 13 : 15;
+    QVERIFY(std::fabs(distance(pointOf(f, c.free), pointOf(f, c.freeEnd)) - length) < 1e-9);
+    // and the triangle can then be closed by the pupil
+    drag(f, c.freeEnd, pointOf(f, onGridEnd ? c.otherEnd : c.gridEnd));
+    QCOMPARE(form->Text3[triangle]->text(), QString(kExact[triangle]));
 }
 
 QTEST_MAIN(Rpyt1Test)

@@ -83,6 +83,8 @@ signals:
     // Raised while the pupil moves a free object: 16 at each step of the move, 0 once at its end.
     // Moves made by run-time lines never raise it.
     void EventMobileBougeGP(int code);
+    // Raised after "Annuler" removed the pupil's last construction and what was built on it.
+    void constructionUndone();
 
 private:
     std::function<QString()> moveReport_;

@@ -111,7 +111,9 @@ void GP0Ctl::rebuildMenus()
 
 void GP0Ctl::ExecuteCommand(const QString &line)
 {
+    const std::vector<int> inView = carriedPointsInView();
     figure_.executeCommand(line.toStdString());
+    keepInView(inView);
     objectsChanged();
     repaint();
 }
@@ -135,6 +137,64 @@ void GP0Ctl::SetFreeReal(double value, const QString &name)
     figure_.setFreeReal(value, name.toStdString());
     objectsChanged();
     repaint();
+}
+
+namespace {
+bool onACarrier(Construction c)
+{
+    return c == Construction::PointOnLine || c == Construction::PointOnCircle || c == Construction::PointOnSegment;
+}
+} // namespace
+
+std::vector<int> GP0Ctl::carriedPointsInView() const
+{
+    std::vector<int> shown;
+    if (!isVisible())
+        return shown;
+    ensureFitted();
+    const QRectF inside = QRectF(visibleArea());
+    for (std::size_t i = 0; i < figure_.objects().size(); ++i) {
+        const Object &o = figure_.objects()[i];
+        const Point *p = std::get_if<Point>(&o.value);
+        if (p && !o.appearance.hidden && onACarrier(o.definition.construction) && figure_.isPupilMovable(int(i)) &&
+            inside.contains(view_.toPixel(*p)))
+            shown.push_back(int(i));
+    }
+    return shown;
+}
+
+// A point that a move or a line took out of view goes to the place of its line or circle nearest
+// to where it left the view, or else nearest to the middle of the view; it stays where it is when
+// neither is in view.
+void GP0Ctl::keepInView(const std::vector<int> &wereInView, const std::string &moved)
+{
+    if (wereInView.empty())
+        return;
+    const double margin = 12 * drawingScale();
+    const QRectF inside = QRectF(visibleArea()).adjusted(margin, margin, -margin, -margin);
+    if (inside.isEmpty())
+        return;
+    for (int i : wereInView) {
+        const Object &o = figure_.objects()[static_cast<std::size_t>(i)];
+        const Point *p = std::get_if<Point>(&o.value);
+        if (!p || o.name == moved)
+            continue;
+        const QPointF at = view_.toPixel(*p);
+        if (inside.contains(at) || !std::isfinite(at.x()) || !std::isfinite(at.y()))
+            continue;
+        const Point before = *p;
+        const QPointF edge(std::clamp(at.x(), inside.left(), inside.right()), std::clamp(at.y(), inside.top(), inside.bottom()));
+        bool back = false;
+        for (const QPointF &target : {edge, inside.center()}) {
+            if (!figure_.placeMovablePoint(i, view_.toWorld(target)))
+                break;
+            const Point *now = std::get_if<Point>(&figure_.objects()[static_cast<std::size_t>(i)].value);
+            if ((back = now && inside.contains(view_.toPixel(*now))))
+                break;
+        }
+        if (!back)
+            figure_.placeMovablePoint(i, before);
+    }
 }
 
 QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.movedObjectName()); }
@@ -286,7 +346,9 @@ void GP0Ctl::mouseMoveEvent(QMouseEvent *event)
         update();
     }
     if (drag_.active() && !keyboardMove_) {
+        const std::vector<int> inView = carriedPointsInView();
         if (drag_.follow(figure_, view_.toWorld(event->position()))) {
+            keepInView(inView, selected_);
             objectsChanged();
             update();
             emit EventMobileBougeGP(16);
@@ -442,7 +504,9 @@ void GP0Ctl::keyPressEvent(QKeyEvent *event)
         drag_.begin(selected_);
         keyboardMove_ = true;
     }
+    const std::vector<int> inView = carriedPointsInView();
     if (drag_.nudge(figure_, {dx * step, dy * step})) {
+        keepInView(inView, selected_);
         objectsChanged();
         update();
         emit EventMobileBougeGP(16);
@@ -521,6 +585,7 @@ void GP0Ctl::runTool(ToolId id, std::optional<QPointF> click)
             repaint();
             if (!removed.isEmpty())
                 tellScreenReader(removed);
+            emit constructionUndone();
         }
         return;
     }

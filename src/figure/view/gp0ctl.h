@@ -103,6 +103,11 @@ private:
     // During a move (or while the form holds the news) only the children are told; the names
     // and descriptions when it ends.
     void objectsChanged() { access_.sync(drag_.active() || newsHeld_); }
+    // The points on a line, a circle or a segment that the pupil may move and that stand in view:
+    // taken before a move or a run-time line, so that keepInView can bring back those it took
+    // out of view (all but `moved`, the point the pupil moves himself).
+    std::vector<int> carriedPointsInView() const;
+    void keepInView(const std::vector<int> &wereInView, const std::string &moved = {});
 
     pytha::figure::Figure figure_;
     QSize designSize_;

@@ -39,10 +39,6 @@ const std::vector<MenuGroup> &menuGroups()
         {"1", QStringLiteral("&Affichage")},
         {"2", QStringLiteral("&Créer")},
         {"2-1", QStringLiteral("Point")},
-        {"2-1-1", QStringLiteral("Point libre")},
-        {"2-1-4", QStringLiteral("Intersection de deux droites")},
-        {"2-1-5", QStringLiteral("Intersection avec un cercle")},
-        {"2-2", QStringLiteral("Ligne")},
         {"2-2-1", QStringLiteral("Droite")},
         {"2-2-4", QStringLiteral("Cercle")},
         {"2-2-7", QStringLiteral("Segment")},
@@ -50,6 +46,17 @@ const std::vector<MenuGroup> &menuGroups()
         {"7", QStringLiteral("Aide")},
     };
     return groups;
+}
+
+QString menuOf(const QString &path)
+{
+    QString best;
+    for (const MenuGroup &g : menuGroups()) {
+        const QString menu = QString::fromLatin1(g.path);
+        if (path.startsWith(menu + QLatin1Char('-')) && menu.size() > best.size())
+            best = menu;
+    }
+    return best;
 }
 
 const ToolEntry *toolEntry(ToolId id)

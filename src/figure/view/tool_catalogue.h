@@ -26,7 +26,10 @@ struct ToolEntry {
     QString label;     // the menu entry
 };
 
-// A sub-menu of the tree: its path ("2-1") and its title.
+// A menu of the tree as the pupil sees it: its path ("2-1") and its title. A tool or a menu goes
+// into the menu with the longest path that begins its own ("2-1-4-1" into "2-1" Point, "2-2-4"
+// into "2" Créer): the tree is at most three levels deep (Créer › Point › its tools), while the
+// tools keep the numbered paths that "Options interdites" withholds.
 struct MenuGroup {
     const char *path;
     QString title;
@@ -34,8 +37,10 @@ struct MenuGroup {
 
 // Every implemented tool, in menu order.
 const std::vector<ToolEntry> &toolCatalogue();
-// The titles of the sub-menus, outermost first.
+// The menus, outermost first.
 const std::vector<MenuGroup> &menuGroups();
+// The path of the menu that holds the tool or menu of `path` ("" for a menu of the bar).
+QString menuOf(const QString &path);
 const ToolEntry *toolEntry(ToolId id);
 
 // Whether `path` is withheld by the figure's "Options interdites" list: a listed number withholds

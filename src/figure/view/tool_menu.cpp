@@ -9,12 +9,6 @@
 
 namespace {
 
-QString parentOf(const QString &path)
-{
-    const int dash = path.lastIndexOf(QLatin1Char('-'));
-    return dash < 0 ? QString() : path.left(dash);
-}
-
 // Numeric order of paths: "2-2" before "2-10".
 QList<int> numbersOf(const QString &path)
 {
@@ -55,16 +49,23 @@ void fill(QMenu *menu, const QString &prefix, const std::vector<std::string> &wi
     std::vector<Item> items;
     for (const ToolEntry &t : toolCatalogue()) {
         const QString path = QString::fromLatin1(t.path);
-        if (parentOf(path) == prefix && !isWithheld(path, withheld))
+        if (menuOf(path) == prefix && !isWithheld(path, withheld))
             items.push_back({path, &t, nullptr});
     }
     for (const MenuGroup &g : menuGroups()) {
         const QString path = QString::fromLatin1(g.path);
-        if (parentOf(path) == prefix && !visibleUnder(path, withheld).empty())
+        if (menuOf(path) == prefix && !visibleUnder(path, withheld).empty())
             items.push_back({path, nullptr, &g});
     }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return numbersOf(a.path) < numbersOf(b.path); });
+    QString section;
     for (const Item &item : items) {
+        // in a long menu, the free points, then each other kind of tool after a line
+        const QString kind = item.path.section(QLatin1Char('-'), 0, 2);
+        if (item.tool && prefix.count(QLatin1Char('-')) == 1 && !section.isEmpty() && kind != section &&
+            (section.endsWith(QLatin1String("-1")) || kind.endsWith(QLatin1String("-1"))))
+            menu->addSeparator();
+        section = kind;
         if (item.tool) {
             menu->addAction(toolAction(menu, *item.tool, run));
             continue;
@@ -87,7 +88,7 @@ void buildToolMenuBar(QMenuBar *bar, const std::vector<std::string> &withheld, c
     bar->clear();
     for (const MenuGroup &g : menuGroups()) {
         const QString path = QString::fromLatin1(g.path);
-        if (!parentOf(path).isEmpty() || visibleUnder(path, withheld).empty())
+        if (!menuOf(path).isEmpty() || visibleUnder(path, withheld).empty())
             continue;
         QMenu *menu = bar->addMenu(g.title);
         menu->menuAction()->setData(path);

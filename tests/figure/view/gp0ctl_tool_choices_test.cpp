@@ -4,6 +4,7 @@
 // segments are written, intersections that do not exist, and a new point on top of another.
 #include "gp0ctl.h"
 #include "tool_dialogs.h"
+#include "tool_menu.h"
 #include "view_test_support.h"
 
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "figure/constructions.h"
 
 #include <cmath>
+#include <functional>
 #include <variant>
 
 using namespace pytha::figure;
@@ -93,7 +95,46 @@ private slots:
     void segmentIntersectionStaysOnTheSegment();
     void pointOnTopOfAnotherAsksFirst_data();
     void pointOnTopOfAnotherAsksFirst();
+    void menusAreAtMostThreeLevelsDeep_data();
+    void menusAreAtMostThreeLevelsDeep();
+    void toolsSitInTheirMenus_data();
+    void toolsSitInTheirMenus();
 };
+
+namespace {
+// The deepest menu under `menu`, counting it (a menu of the bar is 1).
+int depth(QMenu *menu)
+{
+    int deepest = 1;
+    for (QAction *a : menu->actions())
+        if (a->menu())
+            deepest = std::max(deepest, 1 + depth(a->menu()));
+    return deepest;
+}
+
+// The titles on the way to the tool of `path` in the menu bar, the tool's own label last.
+QStringList wayTo(const GP0Ctl &f, const QString &path)
+{
+    std::function<bool(const QList<QAction *> &, QStringList &)> find = [&](const QList<QAction *> &actions,
+                                                                            QStringList &way) {
+        for (QAction *a : actions) {
+            if (a->menu()) {
+                way << a->menu()->title().remove(QLatin1Char('&'));
+                if (find(a->menu()->actions(), way))
+                    return true;
+                way.removeLast();
+            } else if (a->data().toString() == path) {
+                way << a->text();
+                return true;
+            }
+        }
+        return false;
+    };
+    QStringList way;
+    find(f.toolMenuBar()->actions(), way);
+    return way;
+}
+} // namespace
 
 void Gp0ctlToolChoicesTest::dialogOpensOnTheFieldToFill_data()
 {
@@ -345,6 +386,59 @@ void Gp0ctlToolChoicesTest::pointOnTopOfAnotherAsksFirst()
     }));
     QVERIFY(pointNamed(*f, "E"));
     QVERIFY(asked.isEmpty());
+}
+
+// Every figure's menus, in the bar and under a right click: at most three levels (Créer › Point ›
+// the tool), whatever its "Options interdites" leave.
+void Gp0ctlToolChoicesTest::menusAreAtMostThreeLevelsDeep_data()
+{
+    QTest::addColumn<QString>("figure");
+    for (const CourseFigure &f : courseFigures())
+        QTest::newRow(f.name) << QString::fromLatin1(f.name);
+}
+
+void Gp0ctlToolChoicesTest::menusAreAtMostThreeLevelsDeep()
+{
+    QFETCH(QString, figure);
+    auto f = makeFigure(figure);
+    for (QAction *a : f->toolMenuBar()->actions()) {
+        QVERIFY(a->menu());
+        QVERIFY2(depth(a->menu()) <= 2, qPrintable(a->menu()->title())); // the bar's menu, then one more
+    }
+    QMenu context;
+    buildContextMenu(&context, f->figure().withheldOptions(), [](ToolId) {});
+    QVERIFY(depth(&context) <= 2);
+}
+
+// The numbered paths that "Options interdites" withhold stay the tools' own; the pupil finds each
+// under its kind.
+void Gp0ctlToolChoicesTest::toolsSitInTheirMenus_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("way");
+    QTest::newRow("ex11 point on a line") << "ex11" << "2-1-1-6" << QStringList{"Créer", "Point", "Point libre sur une droite"};
+    QTest::newRow("ex11 meeting of two lines") << "ex11" << "2-1-4-1"
+                                               << QStringList{"Créer", "Point", "Point d'intersection de deux droites"};
+    QTest::newRow("ex11 circle") << "ex11" << "2-2-4-1" << QStringList{"Créer", "Cercle", "Cercle de centre et de rayon donnés"};
+    QTest::newRow("ex11 the only line tool, in Créer") << "ex11" << "2-2-1-3"
+        << QStringList{"Créer", "Droite perpendiculaire à une droite, passant par un point"};
+    QTest::newRow("ex21 the only circle tool, in Créer") << "ex21" << "2-2-4-1"
+                                                         << QStringList{"Créer", "Cercle de centre et de rayon donnés"};
+    QTest::newRow("rpyt1 parallel") << "rpyt1" << "2-2-1-2"
+                                    << QStringList{"Créer", "Droite", "Droite parallèle à une droite, passant par un point"};
+    QTest::newRow("rpyt1 projection") << "rpyt1" << "2-1-7"
+                                      << QStringList{"Créer", "Point", "Projeté orthogonal d'un point sur une droite"};
+    QTest::newRow("rpyt1 undo") << "rpyt1" << "1-1" << QStringList{"Affichage", "Annuler la dernière construction"};
+}
+
+void Gp0ctlToolChoicesTest::toolsSitInTheirMenus()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, path);
+    QFETCH(QStringList, way);
+    auto f = makeFigure(figure);
+    QCOMPARE(wayTo(*f, path), way);
 }
 
 QTEST_MAIN(Gp0ctlToolChoicesTest)
