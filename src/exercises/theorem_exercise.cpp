@@ -309,7 +309,8 @@ const TheoremExerciseData &ex13Data()
         .secondSide = {QStringLiteral("SR"), QStringLiteral("RS")},
         .hint = QStringLiteral("DS"),
         .numberBlanks = {{{16, 1080, 492, 3}, {17, 2160, 492, 3}, {24, 1080, 492, 5}, {25, 2040, 492, 5},
-                          {30, 1080, 492, 5}, {33, 1080, 372, 4}}},
+                          // RS ("5.12") with room to spare, so it keeps its magnified font
+                          {30, 1080, 492, 5}, {33, 1080, 432, 4}}},
         .squareLeft18 = 1560,
         .operatorLeft20 = 1800,
         .squareLeft19 = 2640,

@@ -117,10 +117,8 @@ bool LessonForm::fitsAtFactor(double factor) const
 
 QRegion LessonForm::occupiedArea() const
 {
-    QRegion taken;
-    for (const ControlLayout::Placed &placed : controls().placed())
-        if (placed.control->isVisible())
-            taken += QRect(placed.control->mapToGlobal(QPoint(0, 0)), placed.control->size());
+    // The whole column, with the controls that later steps show.
+    QRegion taken = QRegion(controls().controlsAt(controls().factor()).translated(mapToGlobal(QPoint(0, 0))));
     const int cell = std::max(4, int(std::lround(8 * controls().factor())));
     for (const Figure &figure : std::as_const(m_figures)) {
         if (!figure.widget->isVisible())

@@ -57,7 +57,8 @@ public:
     bool fitsAtFactor(double factor) const override;
 
     // What the window shows that another window placed over it would hide, in global
-    // coordinates: its visible controls and what its figures draw (points, lines, names, grid)
+    // coordinates: its column of controls (the shown ones and those its later steps show) and
+    // what its figures draw (points, lines, names, grid)
     // inside its client area.
     QRegion occupiedArea() const;
 

@@ -130,6 +130,9 @@ bool captionFits(const QPushButton *button, const QFont &font, int width)
     return text + 4 <= width;
 }
 
+// How far a text's row may be from s times its 800 x 600 height: a pixel, or 5 % of a tall row.
+qreal rowTolerance(qreal row) { return std::max<qreal>(1.0, 0.05 * row); }
+
 QRect designPixels(const TwipsRect &design) { return twipsToPixels(design, kDesignDpi); }
 
 // The figures of a lesson window and their rectangles at 800 x 600.
@@ -636,6 +639,28 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
         // Texts whole, wrapped no more than at 800 x 600.
         if (auto *box = qobject_cast<TextBox *>(control)) {
             QVERIFY2(box->textFits(), qPrintable(what + ": \"" + box->text() + "\" is cut"));
+            // Wide enough for its text at every scale: not set smaller than its magnified font
+            // unless its text does not fit it at 800 x 600 either; then its rows are s times as
+            // tall as there, within a pixel (5 % on the largest screens, where the whole pixels the
+            // 800 x 600 sizes are rounded to are magnified too).
+            const QFont magnified = scaledFont(box->designFont(), box->fontScale());
+            if (box->font().pointSizeF() < magnified.pointSizeF() - 1e-6 && !box->text().isEmpty()) {
+                const QFontMetricsF design(box->designFont());
+                qreal widest = 0;
+                for (const QString &row : box->toPlainText().split(QLatin1Char('\n')))
+                    widest = std::max(widest, design.horizontalAdvance(row));
+                const bool fitsAtDesign = box->lineWrapMode() == QPlainTextEdit::NoWrap
+                                              ? widest <= atDesign.width()
+                                              : rowsOf(box, box->designFont(), atDesign.width()) * design.lineSpacing() <= atDesign.height();
+                QVERIFY2(!fitsAtDesign, qPrintable(what + QStringLiteral(": \"%1\" set at %2 pt, %3 pt magnified")
+                                                               .arg(box->text()).arg(box->font().pointSizeF()).arg(magnified.pointSizeF())));
+            } else if (!box->text().isEmpty()) {
+                const qreal rowNow = QFontMetricsF(box->font()).lineSpacing();
+                const qreal rowAtDesign = QFontMetricsF(box->designFont()).lineSpacing();
+                QVERIFY2(qAbs(rowNow - box->fontScale() * rowAtDesign) <= rowTolerance(rowNow),
+                         qPrintable(what + QStringLiteral(": rows of %1 px, %2 x %3 px at 800 x 600")
+                                               .arg(rowNow).arg(box->fontScale()).arg(rowAtDesign)));
+            }
             const qreal margin = 2 * box->document()->documentMargin();
             const int rowsNow = rowsOf(box, box->font(), box->viewport()->width() - margin);
             const int rowsAtDesign = rowsOf(box, box->designFont(), atDesign.width() - margin);
@@ -643,6 +668,12 @@ void ScreenSizesTest::checkControls(QWidget *window, const ControlLayout &layout
                      qPrintable(what + QStringLiteral(": \"%1\" on %2 rows, %3 at 800 x 600")
                                            .arg(box->text()).arg(rowsNow).arg(rowsAtDesign)));
         } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            // Its caption's rows s times as tall as at 800 x 600, within a pixel.
+            QFont designFont = button->font();
+            designFont.setPointSizeF(designFont.pointSizeF() / fontScale());
+            const qreal rowNow = QFontMetricsF(button->font()).lineSpacing();
+            QVERIFY2(qAbs(rowNow - fontScale() * QFontMetricsF(designFont).lineSpacing()) <= rowTolerance(rowNow),
+                     qPrintable(what + ": its caption's rows"));
             PYTHA_VERIFY_FONT(button->font());
             if (!button->text().trimmed().isEmpty() && !captionFits(button, button->font(), now.width())) {
                 QFont design = button->font();

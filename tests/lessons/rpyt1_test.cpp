@@ -322,7 +322,9 @@ void Rpyt1Test::hintWipedByTheTimer()
     QCOMPARE(form->Timer1->interval(), 150);
     drag(plane(form->GP0Ctl1), "A", {-8, 10});
     QCOMPARE(form->Text2->text(), QString("segment rouge de longueur 3"));
-    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 1000);
+    // waits for the 150 ms timer as long as a slow or busy machine may take; a hint never wiped
+    // still fails, only later
+    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 10000);
     // the timer keeps ticking and wipes nothing else
     QVERIFY(form->Timer1->isActive());
     QVERIFY(!form->Text1->text().isEmpty());

@@ -66,7 +66,8 @@ ex34::ex34(QWidget *parent) : LessonForm(QStringLiteral("ex34"), QStringLiteral(
     setPalette(ground);
     setAutoFillBackground(true);
 
-    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("UN AUTRE"), {120, 0, 972, 372});
+    // Wide enough for "UN AUTRE" with a margin on either side.
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("UN AUTRE"), {120, 0, 1212, 372});
     Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("SUITE"), {3480, 0, 972, 372});
     Text1 = addFixedText(this, QStringLiteral("Text1"), {120, 600, 4092, 852},
                          QStringLiteral("Ce triangle de côtés a, b et c est-il rectangle?\r\nCliquer sur les deux cases "
