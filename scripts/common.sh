@@ -21,11 +21,12 @@ PYTHA_PACKAGES=(
   qt6-translations-l10n
 )
 
-# What scripts/package.sh needs to make the Debian package (dpkg-shlibdeps computes its
-# dependencies; CPack finds the binaries with file), and what the test command needs to check it.
-PYTHA_PACKAGING_PACKAGES=(dpkg-dev file)
+# What scripts/package.sh needs to make the Debian package (dpkg-buildpackage, debhelper, git
+# archive; the package's own Build-Depends are installed from debian/control), and what the test
+# command needs to check it.
+PYTHA_PACKAGING_PACKAGES=(dpkg-dev debhelper git)
 PYTHA_PACKAGE_CHECK_PACKAGES=(
-  lintian desktop-file-utils appstream
+  lintian desktop-file-utils appstream man-db binutils python3
   xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi
 )
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the course and runs the whole test suite
-# offscreen: the Release build, its Debian package (made from the same build tree
-# and checked: files, lintian, desktop entry, metadata, the unpacked program under
-# Xvfb), the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzzer for a short run.
+# offscreen: the Release build, its Debian package (made by dpkg-buildpackage, which
+# builds and tests the course again with Debian's hardened flags, then checked: files,
+# lintian, hardening, desktop entry, metadata, manual pages, guide, the unpacked program
+# under Xvfb, and a second build that must be byte-identical), the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a short run.
 # Exits non-zero when any test fails.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

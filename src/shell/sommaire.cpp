@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPixmap>
 #include <QSet>
 #include <QVBoxLayout>
@@ -117,6 +118,21 @@ sommaire::sommaire(QWidget *parent) : CourseForm(QStringLiteral("sommaire"), par
     about->setObjectName(QStringLiteral("apropos"));
     about->setEnabled(isFormRegistered(QStringLiteral("apytha")));
     connect(about, &QAction::triggered, this, &sommaire::openAbout);
+    // F10 opens the menu bar, as Alt does: its first menu, on its first entry
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        const QList<QAction *> tops = m_menuBar->actions();
+        if (tops.isEmpty())
+            return;
+        m_menuBar->setFocus(Qt::MenuBarFocusReason);
+        m_menuBar->setActiveAction(tops.first());
+        if (QMenu *menu = tops.first()->menu())
+            for (QAction *entry : menu->actions())
+                if (entry->isEnabled() && entry->isVisible() && !entry->isSeparator()) {
+                    menu->setActiveAction(entry);
+                    break;
+                }
+    });
 
     // The client area is black; the picture lies at its top left corner, as large as the screen,
     // so that it covers the client area and its lower part is cut off by the window's edge.

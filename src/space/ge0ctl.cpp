@@ -412,7 +412,7 @@ void GE0Ctl::showHelp()
             keys += QStringLiteral("\n") + viewCommandLabel(figure_, figure_.objects()[c]);
     FigureMessage(QStringLiteral("OK,en haut"), QStringLiteral("Aide"),
                   QStringLiteral("Pour tourner la figure, déplacer la souris avec le bouton droit "
-                                 "enfoncé.") +
+                                 "enfoncé, ou, au clavier, appuyer sur les flèches.") +
                       (keys.isEmpty() ? QString()
                                       : QStringLiteral("\nLes touches du clavier :") + keys));
 }

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,8 @@ private slots:
     void blankShowsItsSelectionOnlyWhileFocused();
     void namesThatWereMissing();
     void menuKeyOpensTheFigureMenu();
+    void f10OpensTheMenuOnItsFirstEntry_data();
+    void f10OpensTheMenuOnItsFirstEntry();
     void proofStepsAreToldInSentences();
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
@@ -398,6 +401,45 @@ void ScreenReaderTest::menuKeyOpensTheFigureMenu()
         window->close();
         letClosedWindowsGo();
     }
+}
+
+void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("child"); // "" for the window itself
+    QTest::newRow("table of contents") << "sommaire" << "";
+}
+
+// F10 opens a menu with its first entry chosen, in the table of contents as Alt does.
+void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, child);
+    CourseForm *window = openWindow(form);
+    QVERIFY(window);
+    QWidget *target = child.isEmpty() ? window : control(window, child);
+    QVERIFY(target);
+    target->setFocus(Qt::OtherFocusReason);
+    QString chosen;
+    bool seen = false;
+    // a menu may run its own loop: it is looked at, then closed, from within
+    const std::function<void()> look = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->activeAction()) {
+            QTimer::singleShot(20, window, look);
+            return;
+        }
+        seen = true;
+        chosen = menu->activeAction()->text();
+        QVERIFY(menu->activeAction()->isEnabled());
+        QCOMPARE(menu->activeAction(), menu->actions().first());
+        menu->close();
+    };
+    QTimer::singleShot(20, window, look);
+    QTest::keyClick(target, Qt::Key_F10);
+    QTRY_VERIFY(seen);
+    QVERIFY(!chosen.isEmpty());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 // pyth3: each press plays an animation; its frames tell nothing, and when it ends the button
