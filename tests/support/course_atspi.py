@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # course_atspi.py: what the scripts that read the course through the accessibility bus share
 # (run by Debian's /usr/bin/python3 with python3-pyatspi): the course's application and its
-# windows on the bus, a walk through an accessible tree, waiting for something to be shown, and
-# xdotool.
+# windows on the bus, a walk through an accessible tree, waiting for something to be shown, letting
+# the bus deliver its events, and xdotool.
 import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = "pythagore"
 
@@ -57,6 +58,16 @@ def wait_until(find, seconds, pause=time.sleep):
             return found
         pause(0.2)
     return None
+
+
+def pump(seconds=0.4):
+    """Lets the accessibility bus deliver its events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
 
 
 def xdotool(*args):
