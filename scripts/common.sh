@@ -52,3 +52,29 @@ pytha_build() {
   cmake -S "$PYTHA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$dir" -j "$PYTHA_JOBS"
 }
+
+# What scripts/windows.sh needs: the mingw-w64 cross-compiler, the tools that unpack and build
+# Debian's qt6-base source package for Windows, NSIS for the installer, and the files shipped
+# beside the program (Qt's French translation, the fonts the forms lay out with).
+PYTHA_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev ninja-build perl python3 xz-utils
+  nsis zip
+  qt6-translations-l10n fonts-liberation fonts-dejavu-core
+)
+# What the test command needs to run the Windows program and its tests under Wine.
+PYTHA_WINE_CHECK_PACKAGES=(wine wine64 xvfb openbox xdotool imagemagick tesseract-ocr tesseract-ocr-fra unzip)
+
+# Adds a source line (deb-src) for each archive of the system's Debian sources, so that
+# `apt-get source` finds the sources of the packages that are installed.
+pytha_enable_deb_src() {
+  local sources=/etc/apt/sources.list.d/debian.sources
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ -f "$sources" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/pythagore-deb-src.sources >/dev/null
+  elif [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | "${sudo[@]}" tee /etc/apt/sources.list.d/pythagore-deb-src.list >/dev/null
+  fi
+  "${sudo[@]}" apt-get update -qq
+}

@@ -5,7 +5,9 @@
 # builds and tests the course again with Debian's hardened flags, then checked: files,
 # lintian, hardening, desktop entry, metadata, manual pages, guide, the unpacked program
 # under Xvfb, and a second build that must be byte-identical), the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a short run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a short run, and
+# the Windows program under Wine (its tests, its installer, the installed program and its
+# uninstall; PYTHA_WINDOWS=0 leaves it out).
 # Exits non-zero when any test fails.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -77,8 +79,21 @@ if ls "$PYTHA_ROOT"/fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
   fi
 fi
 
+# The Windows program: built with the Qt cached by scripts/windows.sh, checked under Wine.
+if [ "${PYTHA_WINDOWS:-1}" != 0 ]; then
+  echo "== Windows (Wine)"
+  if "$PYTHA_ROOT/scripts/windows.sh" --tests; then
+    if ! { pytha_install_packages "${PYTHA_WINE_CHECK_PACKAGES[@]}" &&
+           "$PYTHA_ROOT/tests/windows/check_windows.sh" "$PYTHA_ROOT"; }; then
+      failed+=("Windows sous Wine")
+    fi
+  else
+    failed+=("compilation Windows")
+  fi
+fi
+
 if [ ${#failed[@]} -eq 0 ]; then
-  echo "RÉSUMÉ : tous les tests ont réussi (Release, paquet Debian, ASan+UBSan, fuzzers)."
+  echo "RÉSUMÉ : tous les tests ont réussi (Release, paquet Debian, ASan+UBSan, fuzzers, Windows)."
   exit 0
 fi
 echo "RÉSUMÉ : ÉCHEC — ${failed[*]}"

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "course_style.h"
 #include "form_registry.h"
+#include "platform.h"
 #include "qt_translations.h"
 #include "screen_reader.h"
 #include "sommaire.h"
@@ -30,6 +31,7 @@ void setUpApplication(QApplication &app)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     screen_reader::installWindowRoles();
 
+    platform::loadShippedFonts();
     registerFontSubstitutes();
 
     registerShellForms();

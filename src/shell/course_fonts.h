@@ -19,5 +19,6 @@ enum class FontWidth { Normal, Narrow };
 // narrow cut first and falls back on the plain substitute.
 QFont courseFont(qreal points, FontWidth width = FontWidth::Normal);
 
-// Registers the substitution of "MS Sans Serif"; the application set-up calls it once.
+// Registers the substitution of "MS Sans Serif", and of Arial (the lesson texts' face) where the
+// machine has no Arial; the application set-up calls it once.
 void registerFontSubstitutes();

@@ -9,8 +9,8 @@
 #include "rich_text_pane.h"
 #include "screen_reader.h"
 #include "screen_scale.h"
+#include "platform.h"
 #include "text_box.h"
-#include "window_move_hint.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -199,7 +199,7 @@ void LessonForm::showEvent(QShowEvent *event)
 {
     CourseForm::showEvent(event);
     if (!m_movable)
-        forbidWindowMove(this);
+        platform::forbidWindowMove(this);
 }
 
 // A form that cannot be moved, under a window manager that ignores the hint: when such a window is moved in its restored state it puts itself back at its

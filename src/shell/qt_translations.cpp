@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_translations.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -14,7 +16,7 @@ const char kTranslatorName[] = "pythagore-qt-translations";
 
 QStringList qtTranslationFolders()
 {
-    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    return {platform::qtTranslationsFolder()};
 }
 
 QString installQtTranslations(QCoreApplication &app)

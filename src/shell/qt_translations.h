@@ -12,7 +12,8 @@
 class QCoreApplication;
 
 // The folders where Qt's French catalogue is looked for, in order: Qt's translations folder
-// (QLibraryInfo::TranslationsPath, where Debian's qt6-translations-l10n installs it).
+// (QLibraryInfo::TranslationsPath, where Debian's qt6-translations-l10n installs it); on Windows
+// the "translations" folder beside the program (platform::qtTranslationsFolder()).
 QStringList qtTranslationFolders();
 
 // Installs Qt's French catalogue (qtbase_fr.qm) from the first folder that holds it, once per

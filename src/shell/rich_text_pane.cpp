@@ -2,6 +2,7 @@
 #include "rich_text_pane.h"
 
 #include "layout_bound.h"
+#include "platform.h"
 #include "rtf_reader.h"
 
 #include <QDir>
@@ -120,16 +121,14 @@ QString RichTextPane::incompleteNotice(const QString &fileName)
 
 QString RichTextPane::lessonFolderOf(const QString &programFile)
 {
-    return QDir::cleanPath(QFileInfo(programFile).absolutePath() + QStringLiteral("/../share/pythagore/lessons"));
+    return platform::dataFolderOf(QFileInfo(programFile).absolutePath(), QStringLiteral("lessons"));
 }
 
 QString RichTextPane::programLessonFolder()
 {
     static const QString folder = [] {
-        // /proc/self/exe names the running program's file, whatever started it. A program
-        // replaced while it runs reads "<file> (deleted)": its folder is still right.
-        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-        return program.isEmpty() ? QString() : lessonFolderOf(program);
+        const QString program = platform::programFolder();
+        return program.isEmpty() ? QString() : platform::dataFolderOf(program, QStringLiteral("lessons"));
     }();
     return folder;
 }

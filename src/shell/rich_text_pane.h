@@ -36,10 +36,11 @@ public:
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // The lesson folder found relative to the program's own file (empty if the system cannot
-    // tell where that file is). Only the kernel's record of the running program is used, never
+    // tell where that file is). Only the system's record of the running program is used, never
     // argv[0], PATH or any other variable a caller could choose.
     static QString programLessonFolder();
-    // The same rule for a given program file: `<its folder>/../share/pythagore/lessons`.
+    // The same rule for a given program file: `<its folder>/../share/pythagore/lessons`, or on
+    // Windows the program's folder itself.
     static QString lessonFolderOf(const QString &programFile);
 
     // Notices shown in place of the text, and the line added after a text cut short.

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_walk.py: with the course running on $DISPLAY and the accessibility bus on, plays
-# "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to their last
-# step with the keyboard only (xdotool keys), finding its way as a blind pupil would, by what the
-# accessibility bus says (the focused object's name, role and description, the windows that
+# screen_reader_walk.py [walk ...]: with the course running on $DISPLAY and the accessibility bus
+# on, plays "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to
+# their last step (by default), or the walks named: pyth2 and rpyt1 (points moved by the keys, a
+# key held: every object whose description changed must have told it, the moved point at most
+# three times while the key is held, no label said twice, colours in the names), ex21 (the
+# triangle built from the menus, "Très bien" heard with the reasoning lines) and ex32 (the blanks
+# filled, the conclusion heard with "Très bien"), with the keyboard only (xdotool keys), finding
+# its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
 import os

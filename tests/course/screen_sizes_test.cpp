@@ -273,6 +273,7 @@ private slots:
     void dialogsAndMenusWhole_data();
     void dialogsAndMenusWhole();
     void calculatorWholeAtEachZoomStep();
+    void newSizeLaidOutAgain();
 
 private:
     void checkWindow(CourseForm *form, const QString &moment);
@@ -567,6 +568,29 @@ void ScreenSizesTest::calculatorWholeAtEachZoomStep()
     QVERIFY(calculator->fitsAtFactor(calculator->controls().factor()));
     teacher_zoom::setSteps(0);
     calculator->close();
+    form->close();
+    letClosedWindowsGo();
+}
+
+// A lesson window given another size by the window manager is laid out again across: its
+// figures take their share of the new width, with no strip beside them; maximised again, they
+// take their share of the screen.
+void ScreenSizesTest::newSizeLaidOutAgain()
+{
+    auto *form = qobject_cast<LessonForm *>(openForm(QStringLiteral("ex11")));
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto *figure = form->findChild<FigureControl *>();
+    const double k = form->figureWidthFactor();
+    form->showNormal();
+    const QSize smaller(screenPixels().width() * 5 / 8, screenPixels().height() * 3 / 4);
+    form->resize(smaller);
+    QTRY_COMPARE(form->size(), smaller);
+    QVERIFY2(qAbs(figure->x() - (1 - k) * smaller.width()) <= 1.0, qPrintable(QString::number(figure->x())));
+    QVERIFY2(qAbs(figure->x() + figure->width() - smaller.width()) <= 1.0, qPrintable(QString::number(figure->width())));
+    form->showMaximized();
+    QTRY_VERIFY(form->isMaximized());
+    QTRY_VERIFY(qAbs(figure->width() - k * screenPixels().width()) <= 1.0);
     form->close();
     letClosedWindowsGo();
 }

@@ -82,6 +82,17 @@ bool dropAtExactDistance(GP0Ctl *f, const char *name, Point centre, double r, Po
 }
 
 const char *const kExact[3] = {"triangle rouge exact", "triangle violet exact", "triangle bleu exact"};
+
+// The right angle of triangle `c`, then its free point dropped near one end, where it sticks.
+// Returns the other end, where the free point's segment is to go.
+const char *stickFreePoint(GP0Ctl *f, const pupil::TriangleColour &c, bool onGridEnd)
+{
+    rightAngle(f, c);
+    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
+    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
+    [&] { QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0); }();
+    return onGridEnd ? c.otherEnd : c.gridEnd;
+}
 } // namespace
 
 class Rpyt1Test : public QObject {
@@ -344,11 +355,7 @@ void Rpyt1Test::farEndSticks()
     auto *form = openLesson<rpyt1>("rpyt1");
     GP0Ctl *f = plane(form->GP0Ctl1);
     const pupil::TriangleColour &c = kColours[triangle];
-    rightAngle(f, c);
-    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
-    const char *second = onGridEnd ? c.otherEnd : c.gridEnd;
-    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
-    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
+    const char *second = stickFreePoint(f, c, onGridEnd);
     const Point target = pointOf(f, second);
     const Point along = unit(minus(target, pointOf(f, c.free)));
     drag(f, c.freeEnd, plus(target, times(gap, {-along.y, along.x})));
@@ -382,17 +389,14 @@ void Rpyt1Test::pointsToMoveStayInView()
     auto *form = openLesson<rpyt1>("rpyt1");
     GP0Ctl *f = plane(form->GP0Ctl1);
     const pupil::TriangleColour &c = kColours[triangle];
-    rightAngle(f, c);
-    const char *first = onGridEnd ? c.gridEnd : c.otherEnd;
-    drag(f, c.free, plus(pointOf(f, first), {0.08, 0.1}));
-    QCOMPARE(distance(pointOf(f, c.free), pointOf(f, first)), 0.0);
+    const char *second = stickFreePoint(f, c, onGridEnd);
     const QRectF visible(f->visibleArea());
     for (const char *name : {c.free, c.freeEnd, c.gridEnd, c.otherEnd})
         QVERIFY2(visible.contains(f->view().toPixel(pointOf(f, name))), name);
     const double length = triangle == 0 ? 5 : triangle == 1 ? 13 : 15;
     QVERIFY(std::fabs(distance(pointOf(f, c.free), pointOf(f, c.freeEnd)) - length) < 1e-9);
     // and the triangle can then be closed by the pupil
-    drag(f, c.freeEnd, pointOf(f, onGridEnd ? c.otherEnd : c.gridEnd));
+    drag(f, c.freeEnd, pointOf(f, second));
     QCOMPARE(form->Text3[triangle]->text(), QString(kExact[triangle]));
 }
 

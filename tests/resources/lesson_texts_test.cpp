@@ -7,6 +7,7 @@
 #include "rtf_reader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTest>
 
@@ -40,7 +41,12 @@ private slots:
         QVERIFY(document.plainText().size() > 200);
 
         const QString folder = RichTextPane::lessonFolderOf(QStringLiteral(PYTHA_PROGRAM_FILE));
+#ifdef Q_OS_WIN
+        // On Windows the build puts the texts beside the program itself.
+        QCOMPARE(folder, QFileInfo(QStringLiteral(PYTHA_BINARY_DIR "/src")).absoluteFilePath());
+#else
         QCOMPARE(folder, QDir::cleanPath(QStringLiteral(PYTHA_BINARY_DIR "/share/pythagore/lessons")));
+#endif
         QCOMPARE(readAll(QDir(folder).filePath(name)), bytes);
     }
 };

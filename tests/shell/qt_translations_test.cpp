@@ -62,8 +62,14 @@ private slots:
         QCOMPARE(translators(), 1); // installed by the start-up
         const QString file = installQtTranslations(*QCoreApplication::instance());
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("qtbase_fr.qm"));
+#ifdef Q_OS_WIN
+        // On Windows the catalogue ships beside the program (a static Qt's own path names the
+        // machine it was built on).
+        QCOMPARE(QFileInfo(file).absolutePath(), QDir(QCoreApplication::applicationDirPath() + "/translations").absolutePath());
+#else
         QCOMPARE(QFileInfo(file).absolutePath(),
                  QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).absolutePath());
+#endif
         // Once per application however often the start-up runs.
         installQtTranslations(*QCoreApplication::instance());
         QCOMPARE(translators(), 1);

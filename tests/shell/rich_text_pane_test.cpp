@@ -17,8 +17,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 class RichTextPaneTest : public QObject {
     Q_OBJECT
@@ -111,7 +113,10 @@ private slots:
         QTest::newRow("sub folder") << "sous/texte.rtf" << "Texte de la leçon introuvable : sous/texte.rtf";
         QTest::newRow("backslash") << "..\\secret.rtf" << "Texte de la leçon introuvable : ..\\secret.rtf";
         QTest::newRow("folder") << "dossier.rtf" << "Texte de la leçon illisible : dossier.rtf";
+#ifdef Q_OS_UNIX
+        // Windows has no named pipes among files.
         QTest::newRow("pipe") << "tube.rtf" << "Texte de la leçon illisible : tube.rtf";
+#endif
         QTest::newRow("empty name") << "" << "Texte de la leçon introuvable : ";
     }
 
@@ -124,8 +129,10 @@ private slots:
         QDir().mkpath("dossier.rtf");
         QDir().mkpath("sous");
         write("cours/sous/texte.rtf", "{\\rtf1 secret}");
+#ifdef Q_OS_UNIX
         if (!QFile::exists("tube.rtf"))
             QCOMPARE(::mkfifo("tube.rtf", 0600), 0);
+#endif
 
         RichTextPane pane(name);
         QCOMPARE(pane.toPlainText(), notice);
@@ -134,8 +141,12 @@ private slots:
 
     void unreadableFile()
     {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("root reads every file");
+#else
+        QSKIP("Windows keeps a file readable by its owner whatever its permission bits");
+#endif
         write("cours/ferme.rtf", "{\\rtf1 x}");
         QVERIFY(QFile::setPermissions("ferme.rtf", QFileDevice::WriteOwner));
         RichTextPane pane("ferme.rtf");
@@ -341,8 +352,13 @@ private slots:
     // The lesson folder is found from the program's own place.
     void programLessonFolderIsBesideTheProgram()
     {
+#ifdef Q_OS_WIN
+        // On Windows the lesson texts lie in the program's own folder.
+        QCOMPARE(RichTextPane::programLessonFolder(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+#else
         QCOMPARE(RichTextPane::programLessonFolder(),
                  QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/pythagore/lessons"));
+#endif
     }
 
     void readsFromTheProgramFolderWhenNotInTheWorkingFolder()

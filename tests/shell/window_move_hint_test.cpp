@@ -3,7 +3,7 @@
 // from the X server, offer every function but the move, after the first show and after showing
 // again. A window that can be moved keeps the move. Runs on a real X server (Xvfb).
 #include "lesson_form.h"
-#include "window_move_hint.h"
+#include "platform.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -73,7 +73,7 @@ void WindowMoveHintTest::unmovableWindowOffersNoMove()
         QVERIFY(!(h.functions & kAll)); // an explicit list of functions ...
         QVERIFY(!(h.functions & kMove)); // ... without the move
         QVERIFY(h.functions & kClose);   // the close box stays
-        QVERIFY(!windowMoveOffered(&form));
+        QVERIFY(!platform::windowMoveOffered(&form));
         form.hide();
         form.present(); // shown again: Qt writes its own hints again, the move left out once more
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -88,7 +88,7 @@ void WindowMoveHintTest::movableWindowKeepsTheMove()
     const Hints h = motifHints(&form);
     if (h.present && (h.flags & kFunctions)) // with "all", the bits listed are the functions left out
         QVERIFY((h.functions & kAll) ? !(h.functions & kMove) : (h.functions & kMove));
-    QVERIFY(windowMoveOffered(&form));
+    QVERIFY(platform::windowMoveOffered(&form));
 }
 
 QTEST_MAIN(WindowMoveHintTest)

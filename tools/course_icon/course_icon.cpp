@@ -12,10 +12,16 @@
 // channel of any pixel is off by more than kMaxLevels and at most kMaxOffPercent % of the pixels
 // are off by more than kNoiseLevels. Any change of the drawing itself moves far more than that.
 //
+// course_icon --ico <file.ico> writes one Windows icon file holding every size, each a PNG.
+//
 // course_icon --leg <length> <folder> draws the figure with the horizontal leg <length> units
 // long instead of 4: another figure, which --compare must tell from the course's icon.
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -159,10 +165,45 @@ int compareAll(const QString &reference, const QString &drawn)
     return same ? 0 : 1;
 }
 
+// A Windows icon file holding every size, each entry a PNG image (read by Windows Vista and
+// later): a header, one directory entry of 16 bytes per size, then the images.
+int writeIco(const QString &fileName)
+{
+    QList<QByteArray> images;
+    for (int size : kSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!drawIcon(size, 4).save(&buffer, "PNG"))
+            return 1;
+        images << png;
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int size = kSizes[i];
+        const quint8 side = size >= 256 ? 0 : quint8(size); // 0 stands for 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &png : images)
+        out.writeRawData(png.constData(), int(png.size()));
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.flush())
+        return 0;
+    std::fprintf(stderr, "course_icon: cannot write %s\n", qPrintable(fileName));
+    return 1;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: course_icon [--leg <length>] <folder>\n"
-                         "       course_icon --compare <reference folder> <drawn folder>\n");
+                         "       course_icon --compare <reference folder> <drawn folder>\n"
+                         "       course_icon --ico <file.ico>\n");
     return 2;
 }
 
@@ -173,6 +214,8 @@ int main(int argc, char *argv[])
     const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
     if (argc == 4 && std::strcmp(argv[1], "--compare") == 0)
         return compareAll(arg(2), arg(3));
+    if (argc == 3 && std::strcmp(argv[1], "--ico") == 0 && argv[2][0] != '\0')
+        return writeIco(arg(2));
     double leg = 4;
     int first = 1;
     if (argc == 4 && std::strcmp(argv[1], "--leg") == 0) {

@@ -112,6 +112,17 @@ const char *kTwoPoints = "Figure GP0\r\nNuméro de version: 2\r\n\r\n"
                          "   Objet dessinable H, particularités: non dessiné\r\n\r\n"
                          "Commentaire\r\n\r\nFin de la figure";
 
+// The figure shown, the focus on P as Tab from the control before gives it.
+void showFocusedOnP(GP0Ctl &f)
+{
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+}
+
 } // namespace
 
 class Gp0ctlAccessibilityTest : public QObject {
@@ -278,12 +289,7 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
     QFETCH(QString, moved);
     QFETCH(int, changed);
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason); // on P
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     const QStringList before = childTexts(f, QAccessible::Description);
     Heard::events.clear();
     if (byKey) {
@@ -313,12 +319,7 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
 void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     Heard::events.clear();
     const auto step = [&](bool repeat) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
@@ -345,12 +346,7 @@ void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 void Gp0ctlAccessibilityTest::heldKeyIsToldWhenTheRepeatPauses()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(&f, &first);
     Heard::events.clear();

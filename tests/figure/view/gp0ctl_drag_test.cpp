@@ -216,7 +216,7 @@ void Gp0ctlDragTest::keyboardTabAndArrows()
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *before = new QLineEdit(&window);
-    auto *figure = new GP0Ctl(figureText("pyth1-1"), &window);
+    auto *figure = new GP0Ctl(courseFigureText("pyth1-1"), &window);
     auto *after = new QLineEdit(&window);
     layout->addWidget(before);
     layout->addWidget(figure, 1);
@@ -281,7 +281,7 @@ void Gp0ctlDragTest::keyboardLeavesAfterLastPoint()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    auto *figure = new GP0Ctl(figureText("pyth1-1"), &window);
+    auto *figure = new GP0Ctl(courseFigureText("pyth1-1"), &window);
     auto *after = new QLineEdit(&window);
     layout->addWidget(figure, 1);
     layout->addWidget(after);

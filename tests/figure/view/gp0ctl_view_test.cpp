@@ -224,7 +224,7 @@ void Gp0ctlViewTest::viewRuleOnScreens()
     QWidget window;
     window.resize(screen.width(), screen.height() - 30);
     const CourseFigure &cf = courseFigure(name);
-    auto *f = new GP0Ctl(figureText(name), &window);
+    auto *f = new GP0Ctl(courseFigureText(name), &window);
     const QSize design(cf.designWidth / 15, cf.designHeight / 15);
     f->setDesignSize(design);
     f->setGeometry(int((1 - cf.widthFactor) * screen.width()), 0, int(cf.widthFactor * screen.width()), screen.height());
@@ -253,7 +253,7 @@ void Gp0ctlViewTest::viewFollowsWindowClientArea()
 {
     QWidget window;
     window.resize(1366, 700);
-    auto *f = new GP0Ctl(figureText("ex11"), &window);
+    auto *f = new GP0Ctl(courseFigureText("ex11"), &window);
     f->setDesignSize(QSize(249, 169));
     f->setGeometry(683, 0, 683, 768);
     window.show();
@@ -637,7 +637,7 @@ void Gp0ctlViewTest::messageBoxOverTheFigure()
 {
     QWidget window;
     window.resize(800, 570); // the offscreen screen is 800 x 600
-    auto *f = new GP0Ctl(figureText("ex11"), &window);
+    auto *f = new GP0Ctl(courseFigureText("ex11"), &window);
     f->setGeometry(400, 0, 400, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -52,7 +52,9 @@ inline const CourseFigure &courseFigure(const QString &name)
     return none;
 }
 
-inline QByteArray figureText(const QString &name)
+// The text of a course figure. Its own name: tests that also link the shell see the shell's
+// figureText(), and two definitions of one function break the one-definition rule.
+inline QByteArray courseFigureText(const QString &name)
 {
     QFile file(QStringLiteral(":/figures/%1.fig").arg(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -65,7 +67,7 @@ inline QByteArray figureText(const QString &name)
 inline std::unique_ptr<GP0Ctl> makeFigure(const QString &name, QSize screen = QSize(1920, 1080))
 {
     const CourseFigure &f = courseFigure(name);
-    auto figure = std::make_unique<GP0Ctl>(figureText(name));
+    auto figure = std::make_unique<GP0Ctl>(courseFigureText(name));
     const QSize design(f.designWidth / 15, f.designHeight / 15);
     figure->resize(design);
     figure->setDesignSize(design);

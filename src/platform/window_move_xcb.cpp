@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_move_hint.h"
+// The windows that cannot be moved, on X11: their Motif window manager hints (_MOTIF_WM_HINTS)
+// keep every function Qt put there but "move". Qt always offers the move, so the hints are written
+// again after each show. Without X11 (offscreen, Wayland) nothing is done; window managers that
+// ignore the hint are met by the lesson frame moving the window back.
+#include "platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -83,6 +87,8 @@ std::uint32_t offeredFunctions(const MotifHints &hints)
 
 } // namespace
 
+namespace platform {
+
 void forbidWindowMove(QWidget *window)
 {
     const X11Window w = x11Window(window);
@@ -107,10 +113,16 @@ bool windowMoveOffered(QWidget *window)
     return offeredFunctions(hints) & kFunctionMove;
 }
 
+} // namespace platform
+
 #else
+
+namespace platform {
 
 void forbidWindowMove(QWidget *) {}
 
 bool windowMoveOffered(QWidget *) { return true; }
+
+} // namespace platform
 
 #endif
