@@ -16,10 +16,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from course_atspi import walk, wait_until, window, xdotool  # noqa: E402
+from course_atspi import pump, walk, wait_until, window, xdotool  # noqa: E402
 
 TIMEOUT_S = 60  # generous: a busy machine may be slow; no timing is tested
 heard = []      # (kind, name, role, description) of every event, in order
@@ -72,16 +71,6 @@ everything = []  # (name, description) of every description change, of any objec
 def on_any_description(event):
     name, _, description = describe(event.source)
     everything.append((name, description))
-
-
-def pump(seconds=0.4):
-    """Lets the accessibility bus deliver its events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
 
 
 def key(*keys, wait=0.4):
