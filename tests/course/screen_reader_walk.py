@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_walk.py: with the course running on $DISPLAY and the accessibility bus on, plays
-# "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to their last
-# step with the keyboard only (xdotool keys), finding its way as a blind pupil would, by what the
-# accessibility bus says (the focused object's name, role and description, the windows that
+# screen_reader_walk.py [walk ...]: with the course running on $DISPLAY and the accessibility bus
+# on, plays "Exercice 1" of the theorem (ex11) and "Exercice 4" of the other exercises (ex34) to
+# their last step (by default), or the walks named: pyth2 and rpyt1 (points moved by the keys, a
+# key held: every object whose description changed must have told it, the moved point at most
+# three times while the key is held, no label said twice, colours in the names), ex21 (the
+# triangle built from the menus, "Très bien" heard with the reasoning lines) and ex32 (the blanks
+# filled, the conclusion heard with "Très bien"), with the keyboard only (xdotool keys), finding
+# its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
 import os
@@ -12,10 +16,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from course_atspi import walk, wait_until, window, xdotool  # noqa: E402
+from course_atspi import pump, walk, wait_until, window, xdotool  # noqa: E402
 
 TIMEOUT_S = 60  # generous: a busy machine may be slow; no timing is tested
 heard = []      # (kind, name, role, description) of every event, in order
@@ -68,16 +71,6 @@ everything = []  # (name, description) of every description change, of any objec
 def on_any_description(event):
     name, _, description = describe(event.source)
     everything.append((name, description))
-
-
-def pump(seconds=0.4):
-    """Lets the accessibility bus deliver its events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
 
 
 def key(*keys, wait=0.4):

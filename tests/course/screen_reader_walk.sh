@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_walk.sh <program> [ex11|ex34 ...]
+# screen_reader_walk.sh <program> [ex11|ex34|pyth2|rpyt1|ex21|ex32 ...]
 # Starts <program> in the lessons' folder under its own X server (Xvfb, window manager openbox),
-# with a session bus and the accessibility bus, and plays ex11 and ex34 to their last step with
-# the keyboard only, reading the windows through the accessibility bus as a screen reader does
+# with a session bus and the accessibility bus, and plays the windows named (by default ex11 and
+# ex34 to their last step) with the keyboard only, reading the windows through the accessibility bus as a screen reader does
 # (screen_reader_walk.py), which prints what a screen reader hears. PYTHA_DISPLAY picks the display
 # number (default: the first free one from 99 on). Exits non-zero when a step fails.
 set -euo pipefail

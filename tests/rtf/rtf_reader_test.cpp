@@ -2,7 +2,6 @@
 // The RTF reader on the constructions the lesson texts use and on broken input.
 #include "rtf_reader.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -269,22 +268,22 @@ private slots:
 
     void deepNestingIsCheap()
     {
-        // A million open groups, then text, then as many closings: no stack overflow, no hang,
-        // and the text inside and after is kept.
+        // A million open groups, then text, then as many closings: no stack overflow, and the text
+        // inside and after is kept. Its time is BM_RtfRead/DeepNesting's (a reader that recursed
+        // per group would overflow the stack here).
         const std::size_t depth = 1'000'000;
         std::string input = "{\\rtf1 ";
         input.append(depth, '{');
         input += "\\b dedans";
         input.append(depth, '}');
         input += " dehors}";
-        QElapsedTimer timer;
-        timer.start();
         const rtf::Document doc = rtf::read(input);
-        QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(doc.plainText(), std::string("dedans dehors"));
         QVERIFY(runWith(doc, "dedans")->format.bold);
     }
 
+    // What the reader keeps of a 2-million-letter control word and 400,000 runs; its time is
+    // BM_RtfRead/LongWordsManyRuns's (no wall-clock bound here: the machine's speed is not the test).
     void longControlWordsAndManyRunsAreLinear()
     {
         std::string input = "{\\rtf1 \\";
@@ -293,10 +292,7 @@ private slots:
         for (int i = 0; i < 200'000; ++i)
             input += "\\b y\\b0 z";
         input += "}";
-        QElapsedTimer timer;
-        timer.start();
         const rtf::Document doc = rtf::read(input);
-        QVERIFY(timer.elapsed() < 3000);
         QCOMPARE(doc.paragraphs.at(0).runs.size(), std::size_t(1 + 2 * 200'000));
     }
 

@@ -112,6 +112,29 @@ const char *kTwoPoints = "Figure GP0\r\nNuméro de version: 2\r\n\r\n"
                          "   Objet dessinable H, particularités: non dessiné\r\n\r\n"
                          "Commentaire\r\n\r\nFin de la figure";
 
+// ex11 shown with the focus: the pupil builds the perpendicular d1 at A and the window has the
+// focus back, as when the tool's dialog has closed.
+void buildPerpendicularFocused(GP0Ctl &f)
+{
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.setFocus();
+    perpendicularAtA(f);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+// The figure shown, the focus on P as Tab from the control before gives it.
+void showFocusedOnP(GP0Ctl &f)
+{
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+}
+
 } // namespace
 
 class Gp0ctlAccessibilityTest : public QObject {
@@ -278,12 +301,7 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
     QFETCH(QString, moved);
     QFETCH(int, changed);
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason); // on P
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     const QStringList before = childTexts(f, QAccessible::Description);
     Heard::events.clear();
     if (byKey) {
@@ -313,12 +331,7 @@ void Gp0ctlAccessibilityTest::everyChangedDescriptionIsTold()
 void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     Heard::events.clear();
     const auto step = [&](bool repeat) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, QString(), repeat);
@@ -345,12 +358,7 @@ void Gp0ctlAccessibilityTest::heldKeyIsToldOnceReleased()
 void Gp0ctlAccessibilityTest::heldKeyIsToldWhenTheRepeatPauses()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(&f, &first);
     Heard::events.clear();
@@ -370,12 +378,7 @@ void Gp0ctlAccessibilityTest::heldKeyIsToldWhenTheRepeatPauses()
 void Gp0ctlAccessibilityTest::newsIsToldOnceThenRestored()
 {
     auto f = makeFigure("ex11");
-    f->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->setFocus();
-    perpendicularAtA(*f);
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    buildPerpendicularFocused(*f);
     QTRY_VERIFY(Heard::events.contains("description droite d1: Droite d1 construite. perpendiculaire à (AB), passe par A"));
     const qsizetype at = Heard::events.indexOf("focus droite d1: perpendiculaire à (AB), passe par A");
     QVERIFY2(at >= 0, qPrintable(Heard::events.join("\n")));
@@ -403,12 +406,7 @@ void Gp0ctlAccessibilityTest::newsIsToldOnceThenRestored()
 void Gp0ctlAccessibilityTest::undoSaysWhatItRemoved()
 {
     auto f = makeFigure("ex11");
-    f->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->setFocus();
-    perpendicularAtA(*f);
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    buildPerpendicularFocused(*f);
     QTRY_VERIFY(Heard::events.contains("focus droite d1: perpendiculaire à (AB), passe par A"));
     QStringList figureSaid;
     FigureAccessibility::setEventSeam([&](QAccessibleEvent *e) {
