@@ -182,11 +182,13 @@ bool sommaire::fitsAtFactor(double factor) const
 
 void sommaire::openItem(const QString &form)
 {
-    // Between the closing of the table of contents and the showing of the lesson no window is
-    // visible; the lock keeps the program from ending there.
+    // The lesson is shown and asked to be active before the table of contents goes: the window
+    // system never has to give the keyboard to another window in between (the calculator, which
+    // a screen reader would announce before the lesson). Should the lesson not open, no window
+    // is visible for a while; the lock keeps the program from ending there.
     QEventLoopLocker keepRunning;
-    close();
     openForm(form);
+    close();
 }
 
 void sommaire::openAbout()
