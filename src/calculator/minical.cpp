@@ -8,6 +8,7 @@
 #include "control_layout.h"
 #include "course_fonts.h"
 #include "lesson_form.h"
+#include "screen_reader.h"
 #include "screen_scale.h"
 #include "twips.h"
 
@@ -260,6 +261,21 @@ void minical::showResult(QLineEdit* box, double value)
 {
     box->setText(QString::fromStdString(text::plainNumber(value)));
     box->setCursorPosition(0);
+    const QString operand = QString::fromStdString(text::plainNumber(operand_)).trimmed();
+    const QString result = box->text().trimmed();
+    const QString sentence = box == Text2 ? QStringLiteral("Le carr\u00e9 de %1 est %2.").arg(operand, result)
+                                          : QStringLiteral("La racine carr\u00e9e de %1 est %2.").arg(operand, result);
+    box->setAccessibleDescription(screen_reader::spoken(sentence));
+    tell(box == Text2 ? Command1 : Command2, sentence);
+}
+
+// The focus stays on the button pressed, so that Return or Space presses it again and Shift+Tab
+// leads back to the number: what it gave is told as the button's new description, once per
+// press, even when it is the same as the last one. It stays the button's description while the
+// result shows.
+void minical::tell(QPushButton* pressed, const QString& news)
+{
+    screen_reader::tellDescription(pressed, news);
 }
 
 bool minical::readOperand()
@@ -269,10 +285,11 @@ bool minical::readOperand()
     return !reading.overflow;
 }
 
-void minical::showMessage(const QString& message)
+void minical::showMessage(QPushButton* pressed, const QString& message)
 {
     Text4->show();
     Text4->setText(message);
+    tell(pressed, message);
 }
 
 // "Carré"
@@ -282,14 +299,14 @@ void minical::Command1_Click()
     if (!Text1->text().isEmpty()) {
         const double square = operand_ * operand_;
         if (!fits || std::isinf(square)) {
-            showMessage(kNumberTooLarge);
+            showMessage(Command1, kNumberTooLarge);
             return;
         }
         Text2->show();
         Text4->hide();
         showResult(Text2, square);
     } else {
-        showMessage(kEnterNumber);
+        showMessage(Command1, kEnterNumber);
         Text1->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -299,19 +316,19 @@ void minical::Command2_Click()
 {
     const bool fits = readOperand();
     if (operand_ < 0) {
-        showMessage(kNegativeNumber);
+        showMessage(Command2, kNegativeNumber);
         return;
     }
     if (!Text1->text().isEmpty()) {
         if (!fits) {
-            showMessage(kNumberTooLarge);
+            showMessage(Command2, kNumberTooLarge);
             return;
         }
         Text3->show();
         Text4->hide();
         showResult(Text3, std::sqrt(operand_));
     } else {
-        showMessage(kEnterNumber);
+        showMessage(Command2, kEnterNumber);
         Text1->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -326,5 +343,8 @@ void minical::Command3_Click()
     Text2->clear();
     Text3->clear();
     Text4->clear();
+    for (QWidget* told : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                          static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3)})
+        told->setAccessibleDescription(QString());
     Text1->setFocus(Qt::OtherFocusReason);
 }

@@ -72,8 +72,12 @@ private:
     void Form_Activate();
     // Reads Text1 into the operand; true when the number fits a double.
     bool readOperand();
-    void showMessage(const QString& message);
+    // Shows a message in Text4 and tells it as `pressed` button's news.
+    void showMessage(QPushButton* pressed, const QString& message);
+    // Shows a result in its box; the box and the button that gave it say it in words.
     void showResult(QLineEdit* box, double value);
+    // What the pressed button gave, told to a screen reader (see minical.cpp).
+    void tell(QPushButton* pressed, const QString& news);
 
     // Where this calculator opens over the course window beneath it.
     QPoint openingPlace() const;

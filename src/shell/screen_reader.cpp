@@ -22,6 +22,28 @@ namespace screen_reader {
 
 QString spoken(const QString &written) { return QString::fromStdString(text::spokenNumbers(written.toStdString())); }
 
+namespace {
+EventSeam &eventSeam()
+{
+    static EventSeam seam;
+    return seam;
+}
+} // namespace
+
+void setEventSeam(EventSeam seam) { eventSeam() = std::move(seam); }
+
+void tellDescription(QWidget *control, const QString &news)
+{
+    const QString description = spoken(news);
+    const bool same = control->accessibleDescription() == description;
+    control->setAccessibleDescription(description); // Qt tells a change itself
+    QAccessibleEvent told(control, QAccessible::DescriptionChanged);
+    if (eventSeam())
+        eventSeam()(&told);
+    if (same)
+        QAccessible::updateAccessibility(&told);
+}
+
 void describe(QWidget *control, const QString &name, const QString &description)
 {
     if (!name.isEmpty())

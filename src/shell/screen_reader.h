@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 class TextBox;
 
@@ -18,6 +19,15 @@ namespace screen_reader {
 // What a screen reader is told of a text: its numbers as a French voice reads them ("0,85",
 // "3,5"); what the window shows stays as it is.
 QString spoken(const QString &written);
+
+// Tells a screen reader, once, that `control` has the new description `news` (its numbers as
+// spoken() writes them), even when it is the same as before: a result or a new view said at the
+// end of a step. The description stays until changed.
+void tellDescription(QWidget *control, const QString &news);
+// Test seam: sees every event tellDescription sends, whether a screen reader listens or not (Qt
+// drops them when none does). nullptr removes it.
+using EventSeam = std::function<void(QAccessibleEvent *)>;
+void setEventSeam(EventSeam seam);
 
 // The name a screen reader announces (left to the caption or text when empty) and the
 // description it reads after it.

@@ -3,7 +3,9 @@
 // buttons, opening it from an exercise and closing it.
 
 #include "calculator/minical.h"
+#include "screen_reader.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include "test_fonts.h"
@@ -39,6 +41,26 @@ int pixels(int twips, int dpi)
     return static_cast<int>(std::lround(twips * dpi / 1440.0));
 }
 
+// What a screen reader is told of the calculator's controls, as "<event> <name>: <description>".
+QStringList& heard()
+{
+    static QStringList events;
+    return events;
+}
+
+void hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (!face)
+        return;
+    const char* kind = event->type() == QAccessible::Focus                ? "focus"
+                       : event->type() == QAccessible::DescriptionChanged ? "description"
+                                                                          : nullptr;
+    if (kind)
+        heard() << QStringLiteral("%1 %2: %3")
+                       .arg(QLatin1String(kind), face->text(QAccessible::Name), face->text(QAccessible::Description));
+}
+
 } // namespace
 
 class MinicalTest : public QObject {
@@ -66,6 +88,9 @@ private slots:
     void clearAfterOperations();
     void activationGivesText1TheFocus();
     void keyboardOnly();
+    void resultIsTold_data();
+    void resultIsTold();
+    void sameResultIsToldAgain();
 
     void oneWindowRaisedWithTextsKept();
     void rebuiltAfterClose();
@@ -83,6 +108,7 @@ void MinicalTest::initTestCase()
 {
     PYTHA_REQUIRE_COURSE_FONTS();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    screen_reader::setEventSeam(&hear);
 }
 
 void MinicalTest::init()
@@ -457,6 +483,68 @@ void MinicalTest::keyboardOnly()
     QVERIFY(w->Text1->text().isEmpty());
     QVERIFY(!w->Text2->isVisible());
     QCOMPARE(QApplication::focusWidget(), w->Text1);
+}
+
+void MinicalTest::resultIsTold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tabs");     // Tab presses from the number to the button: 1 "Carré", 2 "Racine carrée"
+    QTest::addColumn<QString>("shown"); // the result box or the message line, as written
+    QTest::addColumn<QString>("told");  // the button's description, heard once
+
+    QTest::newRow("square") << "5.25" << 1 << " 27.5625" << "Le carré de 5,25 est 27,5625.";
+    QTest::newRow("square below one") << ",5" << 1 << " .25" << "Le carré de 0,5 est 0,25.";
+    QTest::newRow("root") << "2" << 2 << " 1.4142135623731"
+                          << "La racine carrée de 2 est 1,4142135623731.";
+    QTest::newRow("root below one") << "0.25" << 2 << " .5" << "La racine carrée de 0,25 est 0,5.";
+    QTest::newRow("root of a negative") << "-4" << 2 << minical::kNegativeNumber
+                                        << minical::kNegativeNumber;
+    QTest::newRow("square too large") << "1e200" << 1 << minical::kNumberTooLarge
+                                      << minical::kNumberTooLarge;
+}
+
+// Typed, Tab to the button, Space: the focus stays on the button (Space again, or Shift+Tab back
+// to the number) and what it gave is heard at once, its numbers as a French voice reads them,
+// while the boxes show them as written.
+void MinicalTest::resultIsTold()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, tabs);
+    QFETCH(QString, shown);
+    QFETCH(QString, told);
+
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QPushButton* pressed = tabs == 1 ? w->Command1 : w->Command2;
+    QCOMPARE(QApplication::focusWidget(), pressed);
+
+    heard().clear();
+    QTest::keyClick(pressed, Qt::Key_Space);
+
+    QLineEdit* box = w->Text4->isVisible() ? w->Text4 : tabs == 1 ? w->Text2 : w->Text3;
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    const QString event = QStringLiteral("description %1: %2").arg(pressed->text(), told);
+    QCOMPARE(heard().filter(QStringLiteral("description")), QStringList{event});
+    if (box != w->Text4) // reached by Tab, the result box says it in the same words
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), told);
+
+    // "Effacer" leaves nothing of it to be read.
+    w->Command3->click();
+    QVERIFY(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description).isEmpty());
+}
+
+// The same number squared twice is told twice: a press always says what it gave.
+void MinicalTest::sameResultIsToldAgain()
+{
+    type("3");
+    w->Command1->setFocus();
+    heard().clear();
+    QTest::keyClick(w->Command1, Qt::Key_Space);
+    QTest::keyClick(w->Command1, Qt::Key_Space);
+    const QString once = QStringLiteral("description Carré: Le carré de 3 est 9.");
+    QCOMPARE(heard().filter(QStringLiteral("description")), (QStringList{once, once}));
 }
 
 void MinicalTest::oneWindowRaisedWithTextsKept()
