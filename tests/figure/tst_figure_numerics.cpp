@@ -5,6 +5,7 @@
 #include "figure/constructions.h"
 #include "figure_test_helpers.h"
 
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -82,6 +83,31 @@ private slots:
         QCOMPARE(f.runTest("Teste orthogonalité des droites (AB) et (AD)"), kTestHolds);
         QCOMPARE(f.runTest("Teste égalité de b11 et 3"), kTestFalse);
         QCOMPARE(f.runTest("Teste égalité de b11 et b10"), kTestFalse);
+    }
+
+    // An arc whose ends point straight left from the centre starts at pi, whether the ordinate came
+    // out as +0, -0 or a rounding below zero (systems round the points before it differently); an arc
+    // from a point to itself sweeps nothing, one just below the left direction sweeps a little.
+    void arcLeftOfItsCentreStartsAtPi_data()
+    {
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("endY");
+        QTest::addColumn<double>("sweep");
+        QTest::newRow("+0 to itself") << 0.0 << 0.0 << 0.0;
+        QTest::newRow("-0 to itself") << -0.0 << -0.0 << 0.0;
+        QTest::newRow("-0 to +0") << -0.0 << 0.0 << 0.0;
+        QTest::newRow("rounded below to itself") << -1e-17 << -1e-17 << 0.0;
+        QTest::newRow("to just below") << 0.0 << -0.01 << std::atan2(-0.01, -1.9) + std::numbers::pi;
+    }
+    void arcLeftOfItsCentreStartsAtPi()
+    {
+        QFETCH(double, y);
+        QFETCH(double, endY);
+        QFETCH(double, sweep);
+        const auto arc = arcOnCircle({-1.9, y}, {-1.9, endY}, {0, 0});
+        QVERIFY(arc.has_value());
+        QCOMPARE(arc->start, std::numbers::pi);
+        QVERIFY2(std::fabs(arc->sweep - sweep) <= 1e-15, qPrintable(QString::number(arc->sweep, 'g', 17)));
     }
 
     void circleIntersectionEitherOrder_data()

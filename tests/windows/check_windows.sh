@@ -59,7 +59,12 @@ new_prefix() {  # <folder>: a fresh 64-bit Wine prefix
 # --- 1. The tests built for Windows ---------------------------------------------------------------
 echo "== Tests Windows sous Wine"
 new_prefix "$check/prefix-tests" || failures+=("préfixe Wine des tests")
-if ! (cd "$out/course" && ctest -j "$jobs" --timeout 600 --output-on-failure >"$check/ctest.log" 2>&1); then
+# Left out under Wine: the 3840 x 2160 layout run, whose largest boxes are measured with the offscreen
+# plugin's FreeType engine, which a Windows build of Qt hints fully (wider digits than Debian's and
+# than the Windows font engine a pupil's machine uses); the shipped faces under the windows plugin
+# are checked by windows_fonts_test, and the five other screen sizes run here.
+if ! (cd "$out/course" && ctest -j "$jobs" --timeout 600 --output-on-failure -E '^screen_sizes_3840x2160$' \
+        >"$check/ctest.log" 2>&1); then
   grep -E 'Failed|Timeout|tests passed|FAIL!' "$check/ctest.log" | head -40
   failures+=("tests Windows")
 else
