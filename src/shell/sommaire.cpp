@@ -182,13 +182,11 @@ bool sommaire::fitsAtFactor(double factor) const
 
 void sommaire::openItem(const QString &form)
 {
-    // The lesson is shown and asked to be active before the table of contents goes: the window
-    // system never has to give the keyboard to another window in between (the calculator, which
-    // a screen reader would announce before the lesson). Should the lesson not open, no window
-    // is visible for a while; the lock keeps the program from ending there.
+    // Between the closing of the table of contents and the showing of the lesson no window is
+    // visible; the lock keeps the program from ending there.
     QEventLoopLocker keepRunning;
-    openForm(form);
     close();
+    openForm(form);
 }
 
 void sommaire::openAbout()

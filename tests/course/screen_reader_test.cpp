@@ -25,7 +25,6 @@
 #include "pupil_others.h"
 #endif
 #include "screen_reader.h"
-#include "sommaire.h"
 #include "text_box.h"
 
 #include <QAccessible>
@@ -124,7 +123,6 @@ private slots:
     void f10OpensTheMenuOnItsFirstEntry_data();
     void f10OpensTheMenuOnItsFirstEntry();
     void proofStepsAreToldInSentences();
-    void exerciseOpenedBesideTheCalculatorIsHeardFirst();
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
     void resultIsHeardWithTheMessage();
@@ -377,66 +375,6 @@ void ScreenReaderTest::namesThatWereMissing()
              qPrintable(faceOf(control(ex31, "Text1(12)"))->text(QAccessible::Name)));
     CourseForm *ex33 = openWindow("ex33");
     QCOMPARE(faceOf(control(ex33, "Text3(6)"))->text(QAccessible::Name), QString("=, texte modifiable"));
-}
-
-// With the calculator open, an exercise chosen in the table of contents is the first window to
-// take the keyboard (what a screen reader says first, with its focused control); the calculator
-// stays open and is not activated on the way.
-void ScreenReaderTest::exerciseOpenedBesideTheCalculatorIsHeardFirst()
-{
-    minical *calculator = minical::showCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(calculator));
-    QTest::keyClicks(calculator->Text1, QStringLiteral("26.25"));
-    CourseForm *contents = openWindow("sommaire");
-    QVERIFY(contents);
-    QVERIFY(QTest::qWaitForWindowActive(contents));
-
-    QString name;
-    for (const sommaire::MenuItem &item : sommaire::menuItems())
-        if (qstrcmp(item.form, "ex21") == 0)
-            name = QString::fromUtf8(item.name);
-    auto *choice = contents->findChild<QAction *>(name);
-    QVERIFY(choice && choice->isEnabled());
-
-    // When the table of contents goes, the exercise is already shown: the window system has no
-    // other window to give the keyboard to.
-    bool shownBefore = false;
-    struct OnHide : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Hide)
-                seen();
-            return false;
-        }
-    } onHide;
-    onHide.seen = [&] {
-        const CourseForm *opened = openedForm(QStringLiteral("ex21"));
-        shownBefore = opened && opened->isVisible();
-    };
-    contents->installEventFilter(&onHide);
-
-    QList<QWidget *> activated;
-    const QMetaObject::Connection watch =
-        connect(qApp, &QApplication::focusChanged, this, [&](QWidget *, QWidget *now) {
-            if (now && (activated.isEmpty() || activated.last() != now->window()))
-                activated << now->window();
-        });
-    choice->trigger();
-    CourseForm *ex21 = openedForm(QStringLiteral("ex21"));
-    QVERIFY(ex21);
-    QVERIFY(QTest::qWaitForWindowActive(ex21));
-    QTest::qWait(50); // activations that come late from the window system
-    disconnect(watch);
-
-    QVERIFY(shownBefore);
-    QVERIFY(!activated.isEmpty());
-    QCOMPARE(activated.first(), static_cast<QWidget *>(ex21));
-    QVERIFY(!activated.contains(calculator));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(ex21));
-    QCOMPARE(minical::openCalculator(), calculator);
-    QVERIFY(calculator->isVisible());
-    QCOMPARE(calculator->Text1->text(), QStringLiteral("26.25"));
 }
 
 // The menu key opens the figure's first menu with its first entry chosen, as F10 does.
