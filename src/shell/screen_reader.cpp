@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -42,6 +43,34 @@ void tellDescription(QWidget *control, const QString &news)
         eventSeam()(&told);
     if (same)
         QAccessible::updateAccessibility(&told);
+}
+
+namespace {
+// Gives a control its lasting description back once the focus has left it.
+class LastingDescription : public QObject {
+public:
+    LastingDescription(QWidget *control, const QString &lasting) : QObject(control), lasting_(lasting)
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            static_cast<QWidget *>(watched)->setAccessibleDescription(lasting_);
+            deleteLater();
+        }
+        return false;
+    }
+    const QString lasting_;
+};
+} // namespace
+
+void tellOnce(QWidget *control, const QString &news)
+{
+    auto *kept = control->findChild<LastingDescription *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        kept = new LastingDescription(control, control->accessibleDescription());
+    tellDescription(control, news);
 }
 
 void describe(QWidget *control, const QString &name, const QString &description)

@@ -24,6 +24,9 @@ QString spoken(const QString &written);
 // spoken() writes them), even when it is the same as before: a result or a new view said at the
 // end of a step. The description stays until changed.
 void tellDescription(QWidget *control, const QString &news);
+// Tells `news` once as `control`'s description (see tellDescription) while it has the focus: when
+// the focus leaves it, its lasting description comes back.
+void tellOnce(QWidget *control, const QString &news);
 // Test seam: sees every event tellDescription sends, whether a screen reader listens or not (Qt
 // drops them when none does). nullptr removes it.
 using EventSeam = std::function<void(QAccessibleEvent *)>;

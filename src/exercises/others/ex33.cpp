@@ -127,6 +127,7 @@ void ex33::Command1_Click()
     send(keyLine(1));
     send(hiddenLine(QStringLiteral("B")));
     v.hiddenPoint = QStringLiteral("B");
+    tellView(Command1, QStringLiteral("Le plan du triangle ACG est vu de face ; le point B est caché."));
 }
 
 void ex33::Command2_Click()
@@ -137,6 +138,7 @@ void ex33::Command2_Click()
     send(keyLine(2));
     send(hiddenLine(QStringLiteral("G")));
     v.hiddenPoint = QStringLiteral("G");
+    tellView(Command2, QStringLiteral("Le plan du triangle ABC est vu de face ; le point G est caché."));
 }
 
 void ex33::Command3_Click()
@@ -147,7 +149,12 @@ void ex33::Command3_Click()
         send(drawnLine(QStringLiteral("G")));
     if (v.hiddenPoint == QLatin1String("B"))
         send(drawnLine(QStringLiteral("B")));
+    tellView(Command3, QStringLiteral("La figure est vue comme au départ ; tous ses points sont dessinés."));
 }
+
+// Once the turn is over, the button pressed tells what is seen now: the view and what the
+// button hid or drew again.
+void ex33::tellView(QPushButton *pressed, const QString &seen) { screen_reader::tellOnce(pressed, seen); }
 
 void ex33::Command6_Click()
 {

@@ -55,6 +55,8 @@ protected:
 
 private:
     void send(const QString &line);
+    // Tells, once, what the view turned to by `pressed` shows.
+    void tellView(QPushButton *pressed, const QString &seen);
     void showTestMessage();
 };
 

@@ -9,6 +9,8 @@
 #include "calculator/minical.h"
 #include "frame_layout.h"
 #include "ge0ctl.h"
+#include "screen_reader.h"
+#include <QAccessible>
 #include "twips.h"
 
 #include <cmath>
@@ -289,6 +291,44 @@ private slots:
         QCOMPARE(drawn(w, "B"), bDrawn);
         QCOMPARE(drawn(w, "G"), gDrawn);
         QVERIFY(seenMessages().isEmpty());
+    }
+
+    void viewButtonTellsTheView_data()
+    {
+        QTest::addColumn<QString>("buttons"); // pressed from the keyboard: 1 ACG, 2 ABC, 3 initial view
+        QTest::addColumn<QString>("told");    // what the last one tells once its turn is over
+        const QString acg = QStringLiteral("Le plan du triangle ACG est vu de face ; le point B est caché.");
+        QTest::newRow("ACG") << "1" << acg;
+        QTest::newRow("ABC after ACG") << "12"
+                                       << "Le plan du triangle ABC est vu de face ; le point G est caché.";
+        QTest::newRow("ACG twice") << "11" << acg;
+        QTest::newRow("initial after ABC") << "23"
+                                           << "La figure est vue comme au départ ; tous ses points sont dessinés.";
+    }
+    // Space on a view button: once the turn is over, the button tells what is seen now (once per
+    // press, the focus staying on it); when the focus leaves, it says again what it is for.
+    void viewButtonTellsTheView()
+    {
+        QFETCH(QString, buttons);
+        QFETCH(QString, told);
+        ex33 *w = openEx33();
+        QStringList heard;
+        screen_reader::setEventSeam([&](QAccessibleEvent *e) {
+            if (e->type() == QAccessible::DescriptionChanged && e->accessibleInterface())
+                heard << e->accessibleInterface()->text(QAccessible::Description);
+        });
+        QPushButton *last = nullptr;
+        for (QChar b : buttons) {
+            last = b == '1' ? w->Command1 : b == '2' ? w->Command2 : w->Command3;
+            last->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(last, Qt::Key_Space);
+        }
+        screen_reader::setEventSeam(nullptr);
+        QCOMPARE(heard.size(), buttons.size());
+        QCOMPARE(heard.last(), told);
+        QCOMPARE(QApplication::focusWidget(), last);
+        w->Text3.at(0)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(last->accessibleDescription(), QStringLiteral("Tourne la figure dans l'espace"));
     }
 
     // The hidden vertex belongs to the form, not to its window: after "REFAIRE" the fresh figure
