@@ -6,33 +6,13 @@
 // tests/rtf/rtf_reader_test.
 #include "rtf_reader.h"
 
+#include "../tests/rtf/rtf_hostile_texts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-std::string deepNesting()
-{
-    const std::size_t depth = 1'000'000;
-    std::string input = "{\\rtf1 ";
-    input.append(depth, '{');
-    input += "\\b dedans";
-    input.append(depth, '}');
-    input += " dehors}";
-    return input;
-}
-
-std::string longWordsManyRuns()
-{
-    std::string input = "{\\rtf1 \\";
-    input.append(2'000'000, 'a');
-    input += " x";
-    for (int i = 0; i < 200'000; ++i)
-        input += "\\b y\\b0 z";
-    input += "}";
-    return input;
-}
 
 void readText(benchmark::State &state, const std::string &input)
 {
@@ -43,7 +23,9 @@ void readText(benchmark::State &state, const std::string &input)
 
 } // namespace
 
-BENCHMARK_CAPTURE(readText, DeepNesting, deepNesting())->Name("BM_RtfRead/DeepNesting")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readText, LongWordsManyRuns, longWordsManyRuns())
+BENCHMARK_CAPTURE(readText, DeepNesting, rtf_hostile::deepNesting())
+    ->Name("BM_RtfRead/DeepNesting")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readText, LongWordsManyRuns, rtf_hostile::longWordsManyRuns())
     ->Name("BM_RtfRead/LongWordsManyRuns")
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader on the constructions the lesson texts use and on broken input.
+#include "rtf_hostile_texts.h"
 #include "rtf_reader.h"
 
 #include <QTest>
@@ -271,12 +272,7 @@ private slots:
         // A million open groups, then text, then as many closings: no stack overflow, and the text
         // inside and after is kept. Its time is BM_RtfRead/DeepNesting's (a reader that recursed
         // per group would overflow the stack here).
-        const std::size_t depth = 1'000'000;
-        std::string input = "{\\rtf1 ";
-        input.append(depth, '{');
-        input += "\\b dedans";
-        input.append(depth, '}');
-        input += " dehors}";
+        const std::string input = rtf_hostile::deepNesting();
         const rtf::Document doc = rtf::read(input);
         QCOMPARE(doc.plainText(), std::string("dedans dehors"));
         QVERIFY(runWith(doc, "dedans")->format.bold);
@@ -286,12 +282,7 @@ private slots:
     // BM_RtfRead/LongWordsManyRuns's (no wall-clock bound here: the machine's speed is not the test).
     void longControlWordsAndManyRunsAreLinear()
     {
-        std::string input = "{\\rtf1 \\";
-        input.append(2'000'000, 'a');
-        input += " x";
-        for (int i = 0; i < 200'000; ++i)
-            input += "\\b y\\b0 z";
-        input += "}";
+        const std::string input = rtf_hostile::longWordsManyRuns();
         const rtf::Document doc = rtf::read(input);
         QCOMPARE(doc.paragraphs.at(0).runs.size(), std::size_t(1 + 2 * 200'000));
     }
