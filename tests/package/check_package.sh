@@ -71,11 +71,13 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/pythagore"
 echo "-- hardening"
-readelf -dW "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
-readelf -hW "$program" | grep -q 'Type: *DYN' || fail "not a position-independent executable"
-readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no RELRO"
-nm -D "$program" | grep -q ' __stack_chk_fail' || fail "no stack protector"
-! readelf -SW "$program" | grep -q '\.comment' || fail "a .comment section is left"
+# grep reads the whole listing (not -q): with pipefail, a grep that stops at its first match
+# would make the listing's writer die of SIGPIPE and the check fail at random.
+readelf -dW "$program" | grep 'BIND_NOW' >/dev/null || fail "no BIND_NOW"
+readelf -hW "$program" | grep 'Type: *DYN' >/dev/null || fail "not a position-independent executable"
+readelf -lW "$program" | grep 'GNU_RELRO' >/dev/null || fail "no RELRO"
+nm -D "$program" | grep ' __stack_chk_fail' >/dev/null || fail "no stack protector"
+! readelf -SW "$program" | grep '\.comment' || fail "a .comment section is left"
 # FORTIFY turns a call into its _chk form only where the size is known when compiling; the
 # flag itself is checked on every compilation of the build.
 if [ -e "$debdir/build.log" ]; then
