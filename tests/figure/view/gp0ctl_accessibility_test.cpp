@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QtTest>
 
 #include <variant>
@@ -160,6 +161,7 @@ private slots:
     void dragIsHeardAtItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
+    void focusStaysWhileMenusSwitch();
 };
 
 void Gp0ctlAccessibilityTest::initTestCase()
@@ -514,6 +516,56 @@ void Gp0ctlAccessibilityTest::runTimeLinesShowAndHide()
     f.ExecuteCommand("Objet dessinable P, particularités: vert");
     QVERIFY(childNamed(f, "point P, vert")); // its name says its colour
     QCOMPARE(childTexts(f).indexOf("point P, vert"), 0); // back at its place in definition order, green
+}
+
+// Going from one menu of the figure's bar to the next, the focus never comes back to the figure
+// in between (a screen reader would read the figure between two menus), even after Down or a
+// submenu made the menu take the keys; when the menus close, it is the figure's again.
+void Gp0ctlAccessibilityTest::focusStaysWhileMenusSwitch()
+{
+    auto f = makeFigure("ex11");
+    f->resize(500, 500);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    QTRY_VERIFY(f->hasFocus());
+    struct ClosesMenus {
+        ~ClosesMenus()
+        {
+            while (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+        }
+    } closesMenus;
+    QObject watching; // disconnects when the test ends, whichever way
+    QStringList moves;
+    connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget *, QWidget *now) {
+        moves << (now ? QString::fromLatin1(now->metaObject()->className()) : QStringLiteral("-"));
+    });
+    QStringList opened;
+    const auto seen = [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            if (!opened.contains(menu->menuAction()->data().toString()))
+                opened << menu->menuAction()->data().toString();
+    };
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    seen();
+    // Affichage, Créer (through Droite to Cercle, its submenu and back), Affichage, Aide, Divers
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left,
+                        Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activePopupWidget());
+        seen();
+    }
+    QCOMPARE(opened, (QStringList{"1", "2", "2-2-4", "7", "5"}));
+    QVERIFY2(moves.isEmpty(), qPrintable(moves.join(' ')));
+    QVERIFY(f->hasFocus());
+    // Escape closes the menu (the bar keeps the keys), Escape again gives the figure the focus back
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(f->hasFocus());
 }
 
 QTEST_MAIN(Gp0ctlAccessibilityTest)
