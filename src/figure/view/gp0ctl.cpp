@@ -220,8 +220,9 @@ QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.
 
 void GP0Ctl::tellScreenReader(const QString &news)
 {
-    // after the focus a caller may just have given is told (focusInEvent's queued call)
-    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news); }, Qt::QueuedConnection);
+    // after the focus a caller may just have given is told (focusInEvent's queued call); during
+    // a move, after what the move changed, once it ends
+    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news, drag_.active()); }, Qt::QueuedConnection);
 }
 
 void GP0Ctl::holdScreenReaderNews(bool hold)

@@ -159,6 +159,7 @@ private slots:
     void newsIsToldOnceThenRestored();
     void undoSaysWhatItRemoved();
     void dragIsHeardAtItsEnd();
+    void newsDuringADragWaitsForItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
     void focusStaysWhileMenusSwitch();
@@ -469,6 +470,32 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
     QVERIFY2(atTheEnd[0].contains(QRegularExpression("^description point Q: Q : -3(,0\\d)? ; -(1,9\\d|2). PQ = 3$")),
              qPrintable(atTheEnd[0]));
     QVERIFY(reports >= 1 && reports <= 3); // asked when heard, not at each step
+}
+
+// News that comes while the pupil drags (a form's step closed by the move) is told once the drag
+// ends, after the moved point's new place, in one description change of that point.
+void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QPointF from = f.view().toPixel({-2, -1});
+    const QPointF to = f.view().toPixel({-3, -2});
+    QTest::mousePress(&f, Qt::LeftButton, {}, from.toPoint());
+    QTest::mouseMove(&f, ((from + to) / 2).toPoint());
+    Heard::events.clear();
+    f.tellScreenReader(QStringLiteral("Triangle fermé"));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(&f, to.toPoint());
+    QVERIFY2(Heard::events.filter("fermé").isEmpty(), qPrintable(Heard::events.join("\n")));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
+    QCoreApplication::processEvents();
+    const QStringList ofQ = Heard::events.filter("description point Q");
+    QCOMPARE(ofQ.size(), 2); // its new place, then the news once
+    QVERIFY2(!ofQ[0].contains("fermé") && ofQ[1].startsWith("description point Q: Triangle fermé. Q : -3"),
+             qPrintable(ofQ.join("\n")));
+    QCOMPARE(Heard::events.filter("fermé").size(), 1);
 }
 
 // The pupil builds C: C's child gets the focus and is heard "Point C construit" once.
