@@ -5,8 +5,11 @@
 # their last step (by default), or the walks named: pyth2 and rpyt1 (points moved by the keys, a
 # key held: every object whose description changed must have told it, the moved point at most
 # three times while the key is held, no label said twice, colours in the names), ex21 (the
-# triangle built from the menus, "Très bien" heard with the reasoning lines) and ex32 (the blanks
-# filled, the conclusion heard with "Très bien"), with the keyboard only (xdotool keys), finding
+# triangle built from the menus, "Très bien" heard with the reasoning lines), ex32 (the blanks
+# filled, the conclusion heard with "Très bien"), calc (ex32's calculator: each result told by the
+# button pressed; then ex32 closed with the calculator left open and ex31 opened: ex31 is the
+# first window heard, and the calculator takes the focus again afterwards) and ex33 (each view
+# button tells the new view once its turn is over), with the keyboard only (xdotool keys), finding
 # its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
