@@ -25,7 +25,7 @@ void nestedBlocks(benchmark::State &state)
     const std::string text = bounded_cases::nestedBlocks(6, 10, {4, 5, 3, 4, 4, 3, 3});
     for (auto _ : state) {
         Figure figure(text);
-        benchmark::DoNotOptimize(figure.objects().data());
+        benchmark::DoNotOptimize(figure.objects().size());
     }
 }
 
@@ -35,7 +35,7 @@ void nestedBlocksByNumber(benchmark::State &state)
     const std::string text = bounded_cases::nestedBlocks(6, 10, {4, 5}, true);
     for (auto _ : state) {
         Figure figure(text);
-        benchmark::DoNotOptimize(figure.objects().data());
+        benchmark::DoNotOptimize(figure.objects().size());
     }
 }
 
@@ -53,7 +53,7 @@ void sendLines(benchmark::State &state, const std::string &text, const std::vect
                 figure.defineObject(line);
             else
                 figure.executeCommand(line);
-        benchmark::DoNotOptimize(figure.objects().data());
+        benchmark::DoNotOptimize(figure.objects().size());
     }
 }
 
@@ -67,16 +67,18 @@ void movingRedefinitions(benchmark::State &state)
     sendLines(state, bounded_cases::manyPoints(10001), bounded_cases::movingRedefinitions(10000), true);
 }
 
-// 10,000 objects defined first, each defined again on the last two of 10,000 points after them.
-void farMoves(benchmark::State &state)
+// `moved` objects defined first, each defined again on the last two of `others` points after them:
+// each moves past all the points and the objects not yet moved.
+void farMoves(benchmark::State &state, int moved, int others)
 {
     std::string text = "Figure GP0\r\n";
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < moved; ++i)
         text += "Q" + std::to_string(i) + " point libre\r\n";
-    text += bounded_cases::manyPoints(10000).substr(10);
+    text += bounded_cases::manyPoints(others).substr(10);
+    const std::string last = "[P" + std::to_string(others - 2) + "P" + std::to_string(others - 1) + "]";
     std::vector<std::string> lines;
-    for (int i = 0; i < 10000; ++i)
-        lines.push_back("Q" + std::to_string(i) + " milieu du segment [P9998P9999]");
+    for (int i = 0; i < moved; ++i)
+        lines.push_back("Q" + std::to_string(i) + " milieu du segment " + last);
     sendLines(state, text, lines, true);
 }
 
@@ -114,7 +116,11 @@ const bool registered = [] {
         ->Arg(10000)
         ->Arg(100000);
     benchmark::RegisterBenchmark("BM_Bounded/UseAgainFiveTimes", useAgain)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
+    // 10,000 objects each moved past 10,000 others; 1,000 past 100,000.
+    benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves, 10000, 10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Bounded/FarMovesPast100000", farMoves, 1000, 100000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocks", nestedBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocksByNumber", nestedBlocksByNumber)
         ->Unit(benchmark::kMillisecond)

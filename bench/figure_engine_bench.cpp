@@ -30,7 +30,7 @@ void loadFigure(benchmark::State &state, const std::string &name)
     }
     for (auto _ : state) {
         Figure figure(text);
-        benchmark::DoNotOptimize(figure.objects().data());
+        benchmark::DoNotOptimize(figure.objects().size());
     }
 }
 

@@ -19,8 +19,20 @@ for ((i = 1; i <= rounds; ++i)); do
   for side in before after; do
     bin=$before
     [ "$side" = after ] && bin=$after
+    # The results go to their own file, written when the benchmarks end: a binary that fails after that
+    # (an older build that crashes at exit) still gives them; one that gave no complete results stops
+    # the comparison.
+    status=0
     QT_QPA_PLATFORM=offscreen "$bin" --benchmark_filter="$filter" --benchmark_min_time=0.1 \
-      --benchmark_format=json 2>/dev/null >"$out/$side.$i.json"
+      --benchmark_out="$out/$side.$i.json" --benchmark_out_format=json >/dev/null 2>"$out/$side.$i.err" || status=$?
+    if ! python3 -c 'import json, sys; json.load(open(sys.argv[1]))["benchmarks"]' "$out/$side.$i.json" 2>/dev/null; then
+      echo "side_by_side: $bin gave no complete results (exit status $status):" >&2
+      tail -5 "$out/$side.$i.err" >&2
+      exit 1
+    fi
+    if [ "$status" != 0 ]; then
+      echo "side_by_side: $bin ended with status $status after writing its results; they are used" >&2
+    fi
   done
 done
 python3 - "$out" "$rounds" <<'PY'

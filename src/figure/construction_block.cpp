@@ -47,7 +47,7 @@ ConstructionBlockReader::ConstructionBlockReader(std::string name, int firstLine
 bool ConstructionBlockReader::feed(int line, std::string_view text, std::vector<Diagnostic> &diagnostics)
 {
     auto diagnose = [&](std::string reason) {
-        diagnostics.push_back({line, std::string(text), std::move(reason)});
+        keepDiagnostic(diagnostics, {line, std::string(text), std::move(reason)});
         broken_ = true;
     };
     const std::string_view trimmed = trimBlanks(text);
@@ -134,7 +134,7 @@ bool ConstructionBlockReader::feed(int line, std::string_view text, std::vector<
 std::optional<ConstructionDef> ConstructionBlockReader::finish(std::vector<Diagnostic> &diagnostics)
 {
     auto fail = [&](std::string reason) {
-        diagnostics.push_back({firstLine_, "Début de [" + def_.name + "]", std::move(reason)});
+        keepDiagnostic(diagnostics, {firstLine_, "Début de [" + def_.name + "]", std::move(reason)});
         return std::nullopt;
     };
     if (broken_)

@@ -8,7 +8,7 @@
 // construction_kinds.cpp, and its test.
 #pragma once
 
-#include "object.h"
+#include "object_list.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ enum class Input : unsigned char {
 // Typed read access to the inputs of one definition, from its parents' current values.
 class Inputs {
 public:
-    Inputs(const std::vector<Object> &objects, const Definition &definition)
+    Inputs(const ObjectList &objects, const Definition &definition)
         : objects_(objects), definition_(definition)
     {
     }
@@ -66,7 +66,7 @@ public:
         const std::size_t count = std::min<std::size_t>(kTaken[static_cast<std::size_t>(definition_.forms[input])], all.size() - begin);
         return std::span<const int>(all.data() + begin, count);
     }
-    const std::vector<Object> &objects() const { return objects_; }
+    const ObjectList &objects() const { return objects_; }
 
 private:
     template <class T> const T *get(std::size_t input, std::size_t which) const
@@ -74,7 +74,7 @@ private:
         const Value *v = value(input, which);
         return v ? std::get_if<T>(v) : nullptr;
     }
-    const std::vector<Object> &objects_;
+    const ObjectList &objects_;
     const Definition &definition_;
 };
 

@@ -3,7 +3,11 @@
 // Reading and run-time lines never throw: they record a Diagnostic and go on.
 #pragma once
 
+#include "limits.h"
+
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pytha::figure {
 
@@ -12,5 +16,14 @@ struct Diagnostic {
     std::string text;   // the line as given
     std::string reason; // why it was not taken (French-free developer message)
 };
+
+// Adds a diagnostic to those a figure keeps (plane or space, while reading its text and afterwards):
+// the most recent kMaxDiagnostics; when they are that many, the older half is dropped first.
+inline void keepDiagnostic(std::vector<Diagnostic> &kept, Diagnostic diagnostic)
+{
+    if (kept.size() >= kMaxDiagnostics)
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMaxDiagnostics / 2));
+    kept.push_back(std::move(diagnostic));
+}
 
 } // namespace pytha::figure

@@ -5,7 +5,7 @@
 
 namespace pytha::figure {
 
-void evaluateOne(std::vector<Object> &objects, std::size_t index)
+void evaluateOne(ObjectList &objects, std::size_t index)
 {
     Object &o = objects[index];
     const ConstructionKind &kind = kindOf(o.definition.construction);
@@ -13,7 +13,7 @@ void evaluateOne(std::vector<Object> &objects, std::size_t index)
         kind.evaluate(Inputs(objects, o.definition), o);
 }
 
-void evaluateFrom(std::vector<Object> &objects, std::size_t from)
+void evaluateFrom(ObjectList &objects, std::size_t from)
 {
     for (std::size_t i = from; i < objects.size(); ++i)
         evaluateOne(objects, i);

@@ -3,7 +3,7 @@
 // An object whose parents are undefined, or that cannot be computed, becomes undefined.
 #pragma once
 
-#include "object.h"
+#include "object_list.h"
 
 #include <cstddef>
 #include <vector>
@@ -12,9 +12,9 @@ namespace pytha::figure {
 
 // Recomputes objects[from], objects[from + 1], ... (the objects before `from` cannot depend on a
 // change made at `from`). Allocates nothing, except when a polygon first becomes defined.
-void evaluateFrom(std::vector<Object> &objects, std::size_t from = 0);
+void evaluateFrom(ObjectList &objects, std::size_t from = 0);
 
 // Recomputes objects[index] alone, from its parents' current values.
-void evaluateOne(std::vector<Object> &objects, std::size_t index);
+void evaluateOne(ObjectList &objects, std::size_t index);
 
 } // namespace pytha::figure

@@ -56,9 +56,7 @@ void Figure::load(std::string_view text)
 
 void Figure::diagnose(int line, std::string_view text, std::string reason)
 {
-    if (diagnostics_.size() >= kMaxDiagnostics)
-        diagnostics_.erase(diagnostics_.begin(), diagnostics_.begin() + kMaxDiagnostics / 2);
-    diagnostics_.push_back({line, std::string(text), std::move(reason)});
+    keepDiagnostic(diagnostics_, {line, std::string(text), std::move(reason)});
 }
 
 int Figure::defineFrom(const ObjectSpec &spec, Origin origin, std::string &error)

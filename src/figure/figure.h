@@ -106,7 +106,7 @@ public:
     std::string nextFreeName(Kind kind) const;
 
     // --- Read access -------------------------------------------------------------------------
-    const std::vector<Object> &objects() const { return model_.objects(); }
+    const ObjectList &objects() const { return model_.objects(); }
     int find(std::string_view name) const { return model_.find(name); }
     const FrameSettings &frame() const { return frame_; }
     bool anglesInDegrees() const { return anglesInDegrees_; }

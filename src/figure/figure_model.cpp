@@ -6,6 +6,7 @@
 #include "names.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace pytha::figure {
 
@@ -34,20 +35,30 @@ bool sameDefinition(const Definition &a, const Definition &b)
            a.parents[0] == b.parents[1] && a.parents[1] == b.parents[0];
 }
 
+int highestOf(const Definition &d)
+{
+    int highest = -1;
+    for (int p : d.parents)
+        highest = std::max(highest, p);
+    return highest;
+}
+
 } // namespace
 
 FigureModel::FigureModel()
 {
-    objects_.reserve(128);
+    objects_.handles_.reserve(128);
+    highestParent_.reserve(128);
+    childCount_.reserve(128);
     names_.reserve(128);
-    objects_.push_back(given("Roxy", Kind::Frame, FrameValue{}));
-    objects_.push_back(given("Uoxy", Kind::Length, Number{1}));
-    objects_.push_back(given("o", Kind::Point, Point{0, 0}));
-    objects_.push_back(given("ox", Kind::Line, Line{{0, 0}, {1, 0}}));
-    objects_.push_back(given("oy", Kind::Line, Line{{0, 0}, {0, 1}}));
-    objects_.push_back(given("vec(i)", Kind::Vector, Segment{{0, 0}, {1, 0}}));
-    objects_.push_back(given("vec(j)", Kind::Vector, Segment{{0, 0}, {0, 1}}));
-    objects_.push_back(given("time", Kind::Real, Number{0}));
+    append(given("Roxy", Kind::Frame, FrameValue{}));
+    append(given("Uoxy", Kind::Length, Number{1}));
+    append(given("o", Kind::Point, Point{0, 0}));
+    append(given("ox", Kind::Line, Line{{0, 0}, {1, 0}}));
+    append(given("oy", Kind::Line, Line{{0, 0}, {0, 1}}));
+    append(given("vec(i)", Kind::Vector, Segment{{0, 0}, {1, 0}}));
+    append(given("vec(j)", Kind::Vector, Segment{{0, 0}, {0, 1}}));
+    append(given("time", Kind::Real, Number{0}));
     // The frame's own objects are drawn only as part of the frame (see FrameSettings), unless an
     // appearance line asks for one of them.
     for (Object &o : objects_) {
@@ -55,6 +66,15 @@ FigureModel::FigureModel()
         o.appearance.hidden = o.name != "Roxy";
     }
     rebuildNames();
+}
+
+void FigureModel::append(Object object)
+{
+    highestParent_.push_back(highestOf(object.definition));
+    for (int p : object.definition.parents)
+        ++childCount_[static_cast<std::size_t>(p)];
+    childCount_.push_back(0);
+    objects_.handles_.push_back(std::make_unique<Object>(std::move(object)));
 }
 
 int FigureModel::find(std::string_view name) const
@@ -118,13 +138,19 @@ std::vector<int> FigureModel::dependents(int index) const
     std::vector<int> result;
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size())
         return result;
-    std::vector<char> inSet(objects_.size(), 0);
-    inSet[static_cast<std::size_t>(index)] = 1;
+    if (childCount_[static_cast<std::size_t>(index)] == 0)
+        return {index};
+    // inSet runs from `index` on: nothing before it is built on it.
+    const std::size_t from = static_cast<std::size_t>(index);
+    std::vector<char> inSet(objects_.size() - from, 0);
+    inSet[0] = 1;
     result.push_back(index);
-    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < objects_.size(); ++i) {
+    for (std::size_t i = from + 1; i < objects_.size(); ++i) {
+        if (highestParent_[i] < index)
+            continue;
         for (int p : objects_[i].definition.parents)
-            if (p >= 0 && inSet[static_cast<std::size_t>(p)]) {
-                inSet[i] = 1;
+            if (p >= index && inSet[static_cast<std::size_t>(p) - from]) {
+                inSet[i - from] = 1;
                 result.push_back(static_cast<int>(i));
                 break;
             }
@@ -142,7 +168,7 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
     const int existing = find(object.name);
     if (existing < 0) {
         object.serial = nextSerial();
-        objects_.push_back(std::move(object));
+        append(std::move(object));
         const int index = static_cast<int>(objects_.size()) - 1;
         addName(objects_.back().name, index);
         if (evaluate)
@@ -171,12 +197,16 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
         return existing;
     }
     const std::vector<int> moving = dependents(existing);
-    std::vector<char> isMoving(objects_.size(), 0);
+    // isMoving runs from `existing` on, as the objects that move with it do.
+    const auto movingAt = [&, from = static_cast<std::size_t>(existing)](std::vector<char> &set, int i) -> char & {
+        return set[static_cast<std::size_t>(i) - from];
+    };
+    std::vector<char> isMoving(objects_.size() - static_cast<std::size_t>(existing), 0);
     for (int m : moving)
-        isMoving[static_cast<std::size_t>(m)] = 1;
+        movingAt(isMoving, m) = 1;
     int lastParent = -1;
     for (int p : object.definition.parents) {
-        if (isMoving[static_cast<std::size_t>(p)]) {
+        if (p >= existing && movingAt(isMoving, p)) {
             error = p == existing ? quoted(old.name) + " cannot be defined from itself"
                                   : quoted(old.name) + " cannot be defined from an object built on it";
             return -1;
@@ -194,7 +224,12 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
     object.serial = old.serial;
     object.locked = old.locked;
     object.forbidden = old.forbidden;
+    for (int p : old.definition.parents)
+        --childCount_[static_cast<std::size_t>(p)];
+    for (int p : object.definition.parents)
+        ++childCount_[static_cast<std::size_t>(p)];
     old = std::move(object);
+    highestParent_[static_cast<std::size_t>(existing)] = highestOf(old.definition);
     int index = existing;
     std::size_t first = static_cast<std::size_t>(existing), last = static_cast<std::size_t>(moving.back());
     if (lastParent > existing) {
@@ -203,21 +238,13 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
         // to that last parent change places.
         for (int m : moving)
             for (int p : objects_[static_cast<std::size_t>(m)].definition.parents)
-                if (!isMoving[static_cast<std::size_t>(p)])
+                if (p < existing || !movingAt(isMoving, p))
                     lastParent = std::max(lastParent, p);
-        std::vector<int> order;
-        order.reserve(static_cast<std::size_t>(lastParent - existing + 1));
-        for (int i = existing; i <= lastParent; ++i)
-            if (!isMoving[static_cast<std::size_t>(i)])
-                order.push_back(i);
         std::size_t inRange = 0;
         for (int m : moving)
-            if (m <= lastParent) {
-                order.push_back(m);
-                ++inRange;
-            }
+            inRange += m <= lastParent;
         index = lastParent - static_cast<int>(inRange) + 1;
-        reorderRange(static_cast<std::size_t>(existing), order);
+        moveAfterTheRest(static_cast<std::size_t>(existing), static_cast<std::size_t>(lastParent) + 1, isMoving, inRange);
         first = static_cast<std::size_t>(index);
         last = std::max(last, static_cast<std::size_t>(lastParent));
     }
@@ -237,6 +264,8 @@ void FigureModel::evaluateRange(std::size_t from, std::size_t to)
     changed[0] = 1;
     evaluateOne(objects_, from);
     for (std::size_t i = from + 1; i < to; ++i) {
+        if (highestParent_[i] < static_cast<int>(from))
+            continue;
         for (int p : objects_[i].definition.parents)
             if (static_cast<std::size_t>(p) >= from && changed[static_cast<std::size_t>(p) - from]) {
                 changed[i - from] = 1;
@@ -250,9 +279,13 @@ void FigureModel::truncate(std::size_t size)
 {
     while (objects_.size() > size) {
         dropName(objects_.back().name, static_cast<int>(objects_.size()) - 1);
-        objects_.pop_back();
+        for (int p : objects_.back().definition.parents)
+            --childCount_[static_cast<std::size_t>(p)];
+        objects_.handles_.pop_back();
     }
     slotOf_.resize(objects_.size());
+    highestParent_.resize(objects_.size());
+    childCount_.resize(objects_.size());
 }
 
 int FigureModel::removeWithDependents(int index)
@@ -288,51 +321,96 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
     std::vector<int> newIndex(objects_.size(), -1);
     for (std::size_t k = 0; k < newOrder.size(); ++k)
         newIndex[static_cast<std::size_t>(newOrder[k])] = static_cast<int>(k);
-    std::vector<Object> reordered;
+    std::vector<std::unique_ptr<Object>> reordered;
     reordered.reserve(newOrder.size());
+    highestParent_.clear();
+    childCount_.assign(newOrder.size(), 0);
     for (int old : newOrder) {
-        Object &o = objects_[static_cast<std::size_t>(old)];
-        for (int &p : o.definition.parents)
+        std::unique_ptr<Object> &o = objects_.handles_[static_cast<std::size_t>(old)];
+        for (int &p : o->definition.parents) {
             p = newIndex[static_cast<std::size_t>(p)];
+            ++childCount_[static_cast<std::size_t>(p)];
+        }
+        highestParent_.push_back(highestOf(o->definition));
         reordered.push_back(std::move(o));
     }
-    objects_ = std::move(reordered);
+    objects_.handles_ = std::move(reordered);
     rebuildNames();
 }
 
-void FigureModel::reorderRange(std::size_t begin, const std::vector<int> &newOrder)
+void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std::vector<char> &moving,
+                                   std::size_t movingCount)
 {
-    const std::size_t end = begin + newOrder.size();
-    std::vector<int> newIndex(newOrder.size(), -1);
-    for (std::size_t k = 0; k < newOrder.size(); ++k)
-        newIndex[static_cast<std::size_t>(newOrder[k]) - begin] = static_cast<int>(begin + k);
-    // Each object is moved once, following the permutation's cycles.
-    std::vector<char> done(newOrder.size(), 0);
-    for (std::size_t k = begin; k < end; ++k) {
-        if (done[k - begin] || static_cast<std::size_t>(newOrder[k - begin]) == k) {
-            done[k - begin] = 1;
-            continue;
+    std::vector<std::unique_ptr<Object>> &handles = objects_.handles_;
+    const int first = static_cast<int>(begin), last = static_cast<int>(end) - 1;
+    // Parents inside the range get their new places, in the range and after it; an object whose
+    // parents are all before the range keeps them.
+    const auto renumberParents = [&](const auto &newPlace) {
+        for (std::size_t i = begin; i < objects_.size(); ++i) {
+            if (highestParent_[i] < first)
+                continue;
+            int highest = -1;
+            for (int &p : handles[i]->definition.parents) {
+                if (p >= first && p <= last)
+                    p = newPlace(p);
+                highest = std::max(highest, p);
+            }
+            highestParent_[i] = highest;
         }
-        Object first = std::move(objects_[k]);
-        const int firstSlot = slotOf_[k];
-        std::size_t j = k;
-        for (;;) {
-            done[j - begin] = 1;
-            const std::size_t from = static_cast<std::size_t>(newOrder[j - begin]);
-            if (from == k)
-                break;
-            objects_[j] = std::move(objects_[from]);
-            slotOf_[j] = slotOf_[from];
-            j = from;
+    };
+    // Most often the objects that move are the first of the range (an object with nothing or little
+    // built on it, going after a later parent): the range is turned, and the places follow from it.
+    bool leading = true;
+    for (std::size_t k = 0; k < movingCount && leading; ++k)
+        leading = moving[k] != 0;
+    if (leading) {
+        const auto turn = [&](auto &v) {
+            const auto at = v.begin() + static_cast<std::ptrdiff_t>(begin);
+            std::rotate(at, at + static_cast<std::ptrdiff_t>(movingCount), at + static_cast<std::ptrdiff_t>(end - begin));
+        };
+        turn(handles);
+        turn(slotOf_);
+        turn(highestParent_);
+        turn(childCount_);
+        const int moved = static_cast<int>(movingCount), stayed = static_cast<int>(end - begin) - moved;
+        renumberParents([&](int p) { return p < first + moved ? p + stayed : p - moved; });
+    } else {
+        // One pass: the objects that stay are packed from `begin` on, those that move are set aside
+        // (their handles, slots, highest parents and counts of children), then put after them.
+        std::vector<int> newIndex(end - begin);
+        std::vector<std::unique_ptr<Object>> aside;
+        std::vector<int> asideSlots, asideHighest, asideChildren;
+        aside.reserve(movingCount);
+        asideSlots.reserve(movingCount);
+        asideHighest.reserve(movingCount);
+        asideChildren.reserve(movingCount);
+        std::size_t stay = begin, moved = end - movingCount;
+        for (std::size_t k = begin; k < end; ++k) {
+            if (moving[k - begin]) {
+                newIndex[k - begin] = static_cast<int>(moved++);
+                aside.push_back(std::move(handles[k]));
+                asideSlots.push_back(slotOf_[k]);
+                asideHighest.push_back(highestParent_[k]);
+                asideChildren.push_back(childCount_[k]);
+            } else {
+                newIndex[k - begin] = static_cast<int>(stay);
+                if (stay != k) {
+                    handles[stay] = std::move(handles[k]);
+                    slotOf_[stay] = slotOf_[k];
+                    highestParent_[stay] = highestParent_[k];
+                    childCount_[stay] = childCount_[k];
+                }
+                ++stay;
+            }
         }
-        objects_[j] = std::move(first);
-        slotOf_[j] = firstSlot;
+        for (std::size_t a = 0; a < aside.size(); ++a) {
+            handles[stay + a] = std::move(aside[a]);
+            slotOf_[stay + a] = asideSlots[a];
+            highestParent_[stay + a] = asideHighest[a];
+            childCount_[stay + a] = asideChildren[a];
+        }
+        renumberParents([&](int p) { return newIndex[static_cast<std::size_t>(p - first)]; });
     }
-    // Parents inside the range get their new places, in the range and after it.
-    for (std::size_t i = begin; i < objects_.size(); ++i)
-        for (int &p : objects_[i].definition.parents)
-            if (static_cast<std::size_t>(p) >= begin && static_cast<std::size_t>(p) < end)
-                p = newIndex[static_cast<std::size_t>(p) - begin];
     for (std::size_t i = begin; i < end; ++i)
         placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
 }

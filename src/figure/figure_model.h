@@ -3,7 +3,7 @@
 // changes: adding, redefining in place (moving after new parents when needed) and removing.
 #pragma once
 
-#include "object.h"
+#include "object_list.h"
 
 #include <string>
 #include <string_view>
@@ -18,8 +18,10 @@ public:
     // (all but Roxy hidden: they are drawn with the frame).
     FigureModel();
 
-    const std::vector<Object> &objects() const { return objects_; }
-    std::vector<Object> &objects() { return objects_; }
+    // The objects in definition order. Through the list an object's definition is never changed:
+    // place() does that, so that the model keeps each object's highest parent.
+    const ObjectList &objects() const { return objects_; }
+    ObjectList &objects() { return objects_; }
 
     // Index of the object of that name, or -1. A segment "[XY]" is also found as "[YX]".
     int find(std::string_view name) const;
@@ -33,9 +35,9 @@ public:
     // index, or -1 with `error` set (a component's own object, or a definition that would be a cycle).
     // Recomputes what changed, unless `evaluate` is false (the caller evaluates once at the end).
     // Work: the same definition again changes nothing else and costs no more than a look-up;
-    // otherwise linear in the objects after the redefined one, in small steps (indices); objects
-    // change places only from the redefined object to its last new parent, and no name is looked
-    // up again.
+    // otherwise linear in the objects after the redefined one, in small steps (indices and handles:
+    // no object is copied or moved in memory); objects change places only from the redefined object
+    // to its last new parent, and no name is looked up again.
     int place(Object object, std::string &error, bool evaluate = true);
 
     // Removes the objects from `size` on (to undo what was just appended).
@@ -54,9 +56,11 @@ public:
     long nextSerial() { return ++serial_; }
 
 private:
+    void append(Object object);
     void reorder(const std::vector<int> &newOrder); // newOrder[k] = old index of the new k-th object
-    // The objects from `begin` to begin + newOrder.size() in a new order (newOrder: their old indices).
-    void reorderRange(std::size_t begin, const std::vector<int> &newOrder);
+    // Moves the objects of [begin, end) for which moving[i - begin] is set (movingCount of them) after
+    // the others of the range, both in their order, and gives the parents their new places.
+    void moveAfterTheRest(std::size_t begin, std::size_t end, const std::vector<char> &moving, std::size_t movingCount);
     // Recomputes objects[from] and the objects of [from, to) built on it.
     void evaluateRange(std::size_t from, std::size_t to);
     void rebuildNames();
@@ -65,7 +69,13 @@ private:
 
     // Names lead to slots, and slots to places: moving objects updates their slots' places, and
     // no name is hashed again. slotOf_ runs along objects_; placeOfSlot_[slot] is -1 for a free slot.
-    std::vector<Object> objects_;
+    ObjectList objects_;
+    // highestParent_[i]: the largest parent index of objects_[i], -1 for none. An object whose highest
+    // parent is before a place cannot be built on anything from that place on: the walks over the
+    // objects after a redefined one read this compact array and visit only the objects that may be.
+    std::vector<int> highestParent_;
+    // childCount_[i]: how many times objects_[i] is a parent (an object with none has no dependents).
+    std::vector<int> childCount_;
     std::unordered_map<std::string, int> names_; // name -> slot
     std::vector<int> slotOf_;
     std::vector<int> placeOfSlot_;

@@ -62,7 +62,7 @@ FigureText readFigureText(std::string_view text)
     for (const std::string_view line : lines) {
         ++lineNumber;
         auto diagnose = [&](std::string reason) {
-            figure.diagnostics.push_back({lineNumber, std::string(line), std::move(reason)});
+            keepDiagnostic(figure.diagnostics, {lineNumber, std::string(line), std::move(reason)});
         };
         const std::string_view trimmed = trimBlanks(line);
 
@@ -180,11 +180,11 @@ FigureText readFigureText(std::string_view text)
         figure.statements.push_back({lineNumber, std::string(line), ObjectStatement{std::move(object.spec)}});
     }
     if (block) {
-        figure.diagnostics.push_back({block->firstLine(), "Début de [" + block->name() + "]",
-                                      "construction block without its closing line"});
+        keepDiagnostic(figure.diagnostics, {block->firstLine(), "Début de [" + block->name() + "]",
+                                            "construction block without its closing line"});
     }
     if (!figure.ended)
-        figure.diagnostics.push_back({lineNumber, "", "the text does not end with \"Fin de la figure\""});
+        keepDiagnostic(figure.diagnostics, {lineNumber, "", "the text does not end with \"Fin de la figure\""});
     return figure;
 }
 

@@ -17,7 +17,7 @@ namespace {
 bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
 
 // The free parameters that bring the free point `o` nearest to `target`; false if it cannot move.
-bool parametersFor(const std::vector<Object> &objects, const Object &o, Point target, double &first, double &second)
+bool parametersFor(const ObjectList &objects, const Object &o, Point target, double &first, double &second)
 {
     // As far as kMaxCoordinate, and that much farther than the point already stands: a point built
     // farther can always be dragged where it stands, and back there after a move.

@@ -53,7 +53,8 @@ inline constexpr double lineCircleCrossingUlps(double sine) { return 1 + 3.5 / s
 inline constexpr double kMaxCoordinate = 1e9;
 // The largest free parameter that a figure text ("Objet libre") or SetFreeReal may give.
 inline constexpr double kMaxParameter = 1e15;
-// Diagnostics kept by a live figure; beyond, the older half is dropped.
+// Diagnostics kept by a figure, plane or space, from its text and its run-time lines; beyond, the
+// older half is dropped (keepDiagnostic).
 inline constexpr std::size_t kMaxDiagnostics = 1000;
 // Construction uses inside construction blocks, nested at most this deep.
 inline constexpr int kMaxUseDepth = 8;

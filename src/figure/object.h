@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One object of the plane figure: its name, kind, definition (construction kind, parents, constants),
-// free parameters, appearance and evaluated value. Objects live in a flat vector in definition
-// order; a parent always has a smaller index than its children.
+// free parameters, appearance and evaluated value. A figure's objects are in definition order
+// (ObjectList); a parent always has a smaller index than its children.
 #pragma once
 
 #include "appearance.h"

@@ -42,7 +42,7 @@ const Point *pointValue(const Object &o) { return o.kind == Kind::Point ? std::g
 
 // The rounding slack of the direction of a line object: that of the two points or of the line it is
 // built from (a perpendicular has the slack of its base line), through the table of construction kinds.
-double lineObjectSlack(const std::vector<Object> &objects, const Object &line, int depth = 0)
+double lineObjectSlack(const ObjectList &objects, const Object &line, int depth = 0)
 {
     if (const Segment *s = std::get_if<Segment>(&line.value))
         return directionSlack(s->a, s->b);

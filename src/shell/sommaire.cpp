@@ -3,6 +3,7 @@
 
 #include "available_area.h"
 
+#include "focus_handover.h"
 #include "form_registry.h"
 #include "frame_layout.h"
 #include "screen_scale.h"
@@ -183,10 +184,12 @@ bool sommaire::fitsAtFactor(double factor) const
 void sommaire::openItem(const QString &form)
 {
     // Between the closing of the table of contents and the showing of the lesson no window is
-    // visible; the lock keeps the program from ending there.
+    // visible; the lock keeps the program from ending there. A window left open meanwhile (the
+    // calculator) does not take the focus in between: the lesson is the first one heard.
     QEventLoopLocker keepRunning;
+    FocusHandover *handover = FocusHandover::begin(this);
     close();
-    openForm(form);
+    handover->handTo(openForm(form));
 }
 
 void sommaire::openAbout()

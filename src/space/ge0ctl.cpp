@@ -105,7 +105,23 @@ void GE0Ctl::setFigureText(const QString &text)
     const QByteArray utf8 = text.toUtf8();
     figure_ = SpaceFigure::fromText(std::string_view(utf8.constData(), size_t(utf8.size())),
                                     &diagnostics_);
+    sceneStale_ = true;
     update();
+}
+
+const Scene &GE0Ctl::scene() const
+{
+    const QRect area = viewArea();
+    const ViewAngles view = figure_.view();
+    if (!sceneStale_ && area == sceneArea_ && view.vertical == sceneView_.vertical &&
+        view.horizontal == sceneView_.horizontal && view.frontal == sceneView_.frontal)
+        return scene_;
+    scene_ = buildScene(figure_, projectionFor(figure_, QRectF(area)));
+    sceneStale_ = false;
+    sceneView_ = view;
+    sceneArea_ = area;
+    ++sceneBuilds_;
+    return scene_;
 }
 
 void GE0Ctl::setStepPause(int milliseconds) { pauseSetting() = std::max(0, milliseconds); }
@@ -118,6 +134,8 @@ void GE0Ctl::ExecuteCommand(const QString &line)
     const LineOutcome outcome =
         figure_.execute(std::string_view(utf8.constData(), size_t(utf8.size())));
     lastError_ = QString::fromStdString(outcome.reason);
+    if (outcome.kind != LineOutcome::Kind::Rejected)
+        sceneStale_ = true;
     switch (outcome.kind) {
     case LineOutcome::Kind::Rejected:
         return;
@@ -365,6 +383,7 @@ QMenu *GE0Ctl::createMenu(QWidget *parent)
         a->setChecked(figure_.hiddenPartsDotted());
         connect(a, &QAction::toggled, this, [this](bool on) {
             figure_.setHiddenPartsDotted(on);
+            sceneStale_ = true;
             update();
         });
     }

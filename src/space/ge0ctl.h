@@ -8,6 +8,7 @@
 
 #include "figure_control.h"
 #include "space_figure.h"
+#include "space_scene.h"
 
 #include <QPoint>
 #include <QString>
@@ -43,6 +44,12 @@ public:
     void runKey(int key, int times = 1);
 
     const pytha::space::SpaceFigure &figure() const { return figure_; }
+    // What the view shows now (space_scene.h) in viewArea(): worked out once for each state of the
+    // figure, its view and that area, and shared until the next change (a screen reader asks every
+    // point after a turn).
+    const pytha::space::Scene &scene() const;
+    // How many times scene() has worked it out.
+    int sceneBuilds() const { return sceneBuilds_; }
     pytha::space::ViewAngles view() const { return figure_.view(); }
 
     // How long each step of a turn stays on the screen. One setting for every component; tests set
@@ -103,4 +110,11 @@ private:
     QPoint dragLast_;
     QToolButton *menuButton_ = nullptr;
     QString viewName_;
+    // scene(): what it was worked out for. Lines and the figure text mark it stale; a view or an
+    // area other than the one it was made for is seen by comparing them.
+    mutable pytha::space::Scene scene_;
+    mutable bool sceneStale_ = true;
+    mutable pytha::space::ViewAngles sceneView_;
+    mutable QRect sceneArea_;
+    mutable int sceneBuilds_ = 0;
 };

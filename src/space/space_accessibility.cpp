@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <map>
+#include <unordered_map>
 
 using namespace pytha::space;
 
@@ -27,16 +28,35 @@ QString number(double value)
     return QString::fromStdString(text::spokenNumbers(text::twoDecimals(value))).trimmed();
 }
 
-// The drawn, named points of the current view, in definition order.
-std::vector<ScenePoint> drawnPoints(const GE0Ctl &figure)
-{
-    const Scene scene = buildScene(figure.figure(), projectionFor(figure.figure(), QRectF(figure.viewArea())));
+// The drawn, named points of the current view, in definition order, and where each object is among
+// them: worked out once for each scene of the component (one after a turn, however many points a
+// screen reader then asks).
+struct DrawnPoints {
+    QPointer<const GE0Ctl> figure;
+    int sceneBuild = -1;
     std::vector<ScenePoint> points;
+    std::unordered_map<int, std::size_t> byObject;
+};
+
+const DrawnPoints &drawnPointsOf(const GE0Ctl &figure)
+{
+    static DrawnPoints drawn;
+    const Scene &scene = figure.scene();
+    if (drawn.figure == &figure && drawn.sceneBuild == figure.sceneBuilds())
+        return drawn;
+    drawn.figure = &figure;
+    drawn.sceneBuild = figure.sceneBuilds();
+    drawn.points.clear();
+    drawn.byObject.clear();
     for (const ScenePoint &p : scene.points)
-        if (!figure.figure().objects()[static_cast<std::size_t>(p.object)].name.empty())
-            points.push_back(p);
-    return points;
+        if (!figure.figure().objects()[static_cast<std::size_t>(p.object)].name.empty()) {
+            drawn.byObject.emplace(p.object, drawn.points.size());
+            drawn.points.push_back(p);
+        }
+    return drawn;
 }
+
+const std::vector<ScenePoint> &drawnPoints(const GE0Ctl &figure) { return drawnPointsOf(figure).points; }
 
 // One drawn point of the space figure, by its object's index (objects are never removed).
 class SpacePointAccessible : public FigurePartAccessible<GE0Ctl> {
@@ -83,11 +103,11 @@ public:
 private:
     ScenePoint point() const
     {
-        if (figure_)
-            for (const ScenePoint &p : drawnPoints(*figure_))
-                if (p.object == object_)
-                    return p;
-        return {};
+        if (!figure_)
+            return {};
+        const DrawnPoints &drawn = drawnPointsOf(*figure_);
+        const auto at = drawn.byObject.find(object_);
+        return at == drawn.byObject.end() ? ScenePoint{} : drawn.points[at->second];
     }
 
     int object_;
@@ -140,22 +160,21 @@ public:
     {
         if (index < 0)
             return nullptr;
-        const std::vector<ScenePoint> points = drawnPoints(*figure());
-        if (static_cast<std::size_t>(index) < points.size())
+        const std::vector<ScenePoint> &points = drawnPoints(*figure());
+        const auto count = static_cast<int>(points.size());
+        if (index < count)
             return pointFace(figure(), points[static_cast<std::size_t>(index)].object);
-        return QAccessibleWidget::child(index - static_cast<int>(points.size()));
+        return QAccessibleWidget::child(index - count);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const std::vector<ScenePoint> points = drawnPoints(*figure());
+        const DrawnPoints &drawn = drawnPointsOf(*figure());
         if (auto *p = dynamic_cast<const SpacePointAccessible *>(child)) {
-            for (std::size_t i = 0; i < points.size(); ++i)
-                if (points[i].object == p->objectIndex() && p->parent() == this)
-                    return static_cast<int>(i);
-            return -1;
+            const auto at = drawn.byObject.find(p->objectIndex());
+            return at != drawn.byObject.end() && p->parent() == this ? static_cast<int>(at->second) : -1;
         }
         const int i = QAccessibleWidget::indexOfChild(child);
-        return i < 0 ? -1 : i + static_cast<int>(points.size());
+        return i < 0 ? -1 : i + static_cast<int>(drawn.points.size());
     }
 };
 
@@ -172,7 +191,9 @@ void viewChanged(GE0Ctl *figure)
         return;
     QAccessibleEvent named(figure, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    for (const ScenePoint &p : drawnPoints(*figure)) {
+    // a copy: a reader that asks for another figure meanwhile may have the points worked out again
+    const std::vector<ScenePoint> points = drawnPoints(*figure);
+    for (const ScenePoint &p : points) {
         QAccessibleEvent described(pointFace(figure, p.object), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }

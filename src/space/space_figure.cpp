@@ -63,7 +63,7 @@ SpaceFigure SpaceFigure::fromText(std::string_view text, std::vector<SpaceDiagno
     for (const Statement &st : read.statements) {
         std::string reason;
         if (!figure.addStatement(st, &reason))
-            found.push_back({st.line, st.text, reason});
+            figure::keepDiagnostic(found, {st.line, st.text, reason});
     }
     std::sort(found.begin(), found.end(),
               [](const SpaceDiagnostic &a, const SpaceDiagnostic &b) { return a.line < b.line; });

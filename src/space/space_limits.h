@@ -20,5 +20,7 @@ inline constexpr std::size_t kMaxSolids = 500;
 // (Lines and points) x (solids) of one figure: the tests of hidden parts that one paint may need, each
 // a tenth of a microsecond or so (solids whose box on the screen misses the line are passed over).
 inline constexpr std::size_t kMaxHiddenTests = 1000000;
+// The diagnostics of a figure's text are kept as the plane figure's: the most recent
+// figure::kMaxDiagnostics (figure/diagnostics.h).
 
 } // namespace pytha::space

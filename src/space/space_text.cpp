@@ -341,7 +341,7 @@ SpaceText readSpaceText(std::string_view text)
         const int number = int(i) + 1;
         const std::string_view l = lines[i];
         auto diagnose = [&](std::string why) {
-            out.diagnostics.push_back({number, std::string(l), std::move(why)});
+            figure::keepDiagnostic(out.diagnostics, {number, std::string(l), std::move(why)});
         };
         if (ended) {
             if (!trimBlanks(l).empty())
@@ -367,10 +367,10 @@ SpaceText readSpaceText(std::string_view text)
         out.statements.push_back(std::move(*st));
     }
     if (lines.size() == 1 && lines[0].empty())
-        out.diagnostics.push_back({1, "", "empty figure text"});
+        figure::keepDiagnostic(out.diagnostics, {1, "", "empty figure text"});
     else if (!ended)
-        out.diagnostics.push_back({int(lines.size()), std::string(lines.back()),
-                                   "the figure text does not end with \"Fin de la figure\""});
+        figure::keepDiagnostic(out.diagnostics, {int(lines.size()), std::string(lines.back()),
+                                                 "the figure text does not end with \"Fin de la figure\""});
     return out;
 }
 

@@ -25,6 +25,7 @@
 #include "pupil_others.h"
 #endif
 #include "screen_reader.h"
+#include "sommaire.h"
 #include "text_box.h"
 
 #include <QAccessible>
@@ -123,6 +124,7 @@ private slots:
     void f10OpensTheMenuOnItsFirstEntry_data();
     void f10OpensTheMenuOnItsFirstEntry();
     void proofStepsAreToldInSentences();
+    void lessonIsHeardBeforeTheCalculatorLeftOpen();
 #ifdef PYTHA_HAVE_PUPIL
     void resultIsHeardWithTheMessage_data();
     void resultIsHeardWithTheMessage();
@@ -545,6 +547,84 @@ void ScreenReaderTest::pyth1RowsAreHeard()
     QVERIFY(!faceOf(window->Command1)->text(QAccessible::Name).isEmpty());
 }
 #endif
+
+namespace {
+// What a screen reader is told of each change of the focus (Qt sends its Focus event from there;
+// offscreen it drops the event itself), as "<window title>: <accessible name>".
+QStringList &focusHeard()
+{
+    static QStringList events;
+    return events;
+}
+
+void hearFocus(QWidget *, QWidget *now)
+{
+    if (QAccessibleInterface *face = now ? QAccessible::queryAccessibleInterface(now) : nullptr)
+        focusHeard() << QStringLiteral("%1: %2").arg(now->window()->windowTitle(), face->text(QAccessible::Name));
+}
+} // namespace
+
+// ex32's calculator left open, ex32 closed: the table of contents comes back, and its item opens
+// ex31. The table of contents closes first; a window manager then hands the focus to the window
+// left on the screen, as openbox does (here: each visible window is asked to take it when the
+// table of contents hides). The calculator refuses it until ex31 is active, so ex31 is the first
+// window heard; afterwards the calculator takes the focus again.
+void ScreenReaderTest::lessonIsHeardBeforeTheCalculatorLeftOpen()
+{
+    CourseForm *ex32 = openWindow("ex32");
+    QVERIFY(ex32);
+    auto *button = control<QPushButton>(ex32, "Command5");
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), QString("MINICALCULATRICE"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<minical> calculator = minical::openCalculator();
+    QVERIFY(calculator);
+    QTRY_VERIFY(calculator->isActiveWindow());
+    ex32->close();
+    letClosedWindowsGo();
+    QPointer<sommaire> toc = qobject_cast<sommaire *>(openedForm(kTableOfContents));
+    QVERIFY(toc);
+    toc->activateWindow();
+    QTRY_VERIFY(toc->isActiveWindow());
+    QVERIFY(calculator && calculator->isVisible()); // nothing of the course closes it
+
+    struct WindowManager : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w != watched && w->isVisible() && w->windowHandle())
+                        w->windowHandle()->requestActivate();
+            return false;
+        }
+    } windowManager;
+    toc->installEventFilter(&windowManager);
+    // Qt itself says that the calculator refused
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("requestActivate\\(\\) called for .*WindowDoesNotAcceptFocus"));
+
+    focusHeard().clear();
+    const QMetaObject::Connection listening = connect(qApp, &QApplication::focusChanged, &hearFocus);
+    auto listenNoMore = qScopeGuard([listening] { disconnect(listening); });
+    QAction *item = toc->findChild<QAction *>(QStringLiteral("exercice31"));
+    QVERIFY(item);
+    item->trigger();
+    CourseForm *ex31 = openedForm("ex31");
+    QVERIFY(ex31);
+    QTRY_VERIFY(ex31->isActiveWindow());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY2(!focusHeard().isEmpty(), "nothing was heard");
+    QVERIFY2(focusHeard().first().startsWith(ex31->windowTitle() + ": "), qPrintable(focusHeard().join('\n')));
+    QVERIFY2(focusHeard().filter(QStringLiteral("MINICALCULATRICE: ")).isEmpty(), qPrintable(focusHeard().join('\n')));
+    QVERIFY(calculator && calculator->isVisible());
+
+    // the change over, the calculator takes the focus again when the pupil goes to it
+    QVERIFY(!(calculator->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus));
+    focusHeard().clear();
+    calculator->activateWindow();
+    QTRY_VERIFY(calculator->isActiveWindow());
+    QTRY_COMPARE(focusHeard().value(0), QString("MINICALCULATRICE: Nombre"));
+}
 
 QTEST_MAIN(ScreenReaderTest)
 #include "screen_reader_test.moc"

@@ -5,9 +5,13 @@
 # their last step (by default), or the walks named: pyth2 and rpyt1 (points moved by the keys, a
 # key held: every object whose description changed must have told it, the moved point at most
 # three times while the key is held, no label said twice, colours in the names), ex21 (the
-# triangle built from the menus, "Très bien" heard with the reasoning lines) and ex32 (the blanks
-# filled, the conclusion heard with "Très bien") and menus (ex11's figure: going from one menu of
-# its bar to the next, only menu entries are heard), with the keyboard only (xdotool keys), finding
+# triangle built from the menus, "Très bien" heard with the reasoning lines), ex32 (the blanks
+# filled, the conclusion heard with "Très bien"), calc (ex32's calculator: each result told by the
+# button pressed; then ex32 closed with the calculator left open and ex31 opened: ex31 is the
+# first window heard, and the calculator takes the focus again afterwards) and ex33 (each view
+# button tells the new view once its turn is over) and menus (ex11's figure: going from one menu
+# of its bar to the next, only menu entries are heard),
+# with the keyboard only (xdotool keys), finding
 # its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
@@ -58,6 +62,7 @@ def on_event(event):
             global focus
             focus = acc
             heard.append(("focus", name, role, description))
+            focus_windows.append((len(heard) - 1, window_of(acc)))
     elif event.type.startswith("window:activate"):
         heard.append(("window", name, role, description))
     elif event.type.startswith("object:property-change:accessible-description"):
@@ -67,6 +72,21 @@ def on_event(event):
 
 
 everything = []  # (name, description) of every description change, of any object, in order
+focus_windows = []  # (index in heard, title of its window) of every focus event
+
+
+def window_of(acc):
+    """The title of the window an object is in ("" when it cannot be told)."""
+    try:
+        node = acc
+        for _ in range(30):
+            parent = node.parent
+            if parent is None or parent.getRoleName() == "application":
+                return node.name
+            node = parent
+    except Exception:
+        pass
+    return ""
 
 
 def on_any_description(event):
@@ -539,6 +559,86 @@ def play_ex21():
     close_window("Exercice 2-1")
 
 
+def calculator_told(button, expected, step):
+    """Presses the focused calculator button (Space) and checks its result is told once."""
+    start = len(heard)
+    report(key("space", wait=0.8))
+    # the result box has the button's name too: what the focused button says is what is heard
+    told = [d for kind, n, role, d in heard[start:] if kind == "description" and n == button and role == "push button"]
+    if told != [expected]:
+        fail(f"{step} : « {button} » a dit {told} au lieu de « {expected} »")
+
+
+def play_calc():
+    """The calculator from ex32: a square and a root heard from the buttons pressed; then ex32 closed,
+    the calculator left open, and ex31 opened: the first thing heard is ex31's window."""
+    open_from_menu(["Right", "Right", "Down", "Down", "Return"], "Exercice 3-2", "calc : Exercice 2 des autres")
+    say("\n== calc : MINICALCULATRICE")
+    tab_until(named("MINICALCULATRICE"), "MINICALCULATRICE")
+    report(key("Return", wait=1.0))
+    wait_for("la fenêtre MINICALCULATRICE", lambda: window("MINICALCULATRICE"))
+    pump(0.5)
+    if describe(focused())[0] != "Nombre":
+        fail("calc : la case « Nombre » n'a pas le focus")
+    say("\n== calc : 5,25 puis Carré")
+    report(type_text("5,25"))
+    tab_until(named("Carré"), "Carré")
+    calculator_told("Carré", "Le carré de 5,25 est 27,5625.", "calc, le carré")
+    say("\n== calc : Racine carrée")
+    tab_until(named("Racine carrée"), "Racine carrée")
+    calculator_told("Racine carrée", "La racine carrée de 5,25 est 2,29128784747792.", "calc, la racine")
+    say("\n== calc : -4 puis Racine carrée")
+    tab_until(named("Nombre"), "Nombre", backwards=True)
+    report(key("ctrl+a"))
+    report(key("minus", "4"))
+    tab_until(named("Racine carrée"), "Racine carrée")
+    calculator_told("Racine carrée", "Un nombre négatif n'a pas de racine carrée", "calc, un nombre négatif")
+    close_window("Exercice 3-2")
+    if window("MINICALCULATRICE") is None:
+        fail("calc : la calculatrice s'est fermée avec l'exercice")
+    start = len(heard)
+    open_from_menu(["Right", "Right", "Down", "Return"], "Exercice 3-1", "calc : Exercice 1 des autres, calculatrice ouverte")
+    firsts = [title for at, title in focus_windows if at >= start and title != "SOMMAIRE"]
+    windows = [name for kind, name, _, _ in heard[start:] if kind == "window" and name != "SOMMAIRE"]
+    say(f"  -- premières fenêtres entendues : {windows[:2]} ; premier focus dans : {firsts[:1]}")
+    if (windows and windows[0] != "Exercice 3-1") or (firsts and firsts[0] != "Exercice 3-1"):
+        fail(f"calc : ce n'est pas l'exercice qui est entendu d'abord : {windows[:2]}, {firsts[:2]}")
+    if window("MINICALCULATRICE") is None:
+        fail("calc : la calculatrice ne reste pas ouverte")
+    say("\n== calc : la calculatrice reprend le focus ; Alt+F4 la ferme")
+    start = len(heard)
+    focus_window("MINICALCULATRICE")
+    pump(0.5)
+    report(heard[start:])
+    if not focus_windows or focus_windows[-1][1] != "MINICALCULATRICE":
+        fail("calc : la calculatrice ne reprend pas le focus")
+    report(key("alt+F4", wait=1.0))
+    if window("MINICALCULATRICE") is not None:
+        fail("calc : Alt+F4 ne ferme pas la calculatrice")
+    close_window("Exercice 3-1")
+
+
+def play_ex33():
+    """ex33's view buttons: each tells, once its turn is over, what is seen now."""
+    win = open_from_menu(["Right", "Right", "Down", "Down", "Down", "Return"], "Exercice 3-3", "ex33 : le pavé droit")
+    say(f"  (la fenêtre dit : {win.description})")
+    for button, seen in [
+        ("Plan du triangle ACG de face", "Le plan du triangle ACG est vu de face ; le point B est caché."),
+        ("Plan du triangle ABC de face", "Le plan du triangle ABC est vu de face ; le point G est caché."),
+        ("Figure initiale", "La figure est vue comme au départ ; tous ses points sont dessinés."),
+    ]:
+        say(f"\n== ex33 : {button}")
+        tab_until(named(button), button, most=80)
+        start = len(heard)
+        report(key("space", wait=1.5))
+        told = [d for kind, n, _, d in heard[start:] if kind == "description" and n == button]
+        if told != [seen]:
+            fail(f"ex33 : « {button} » a dit {told} au lieu de « {seen} »")
+        points = [f"{o} ({d})" for o, d in figure_objects(win).items()]
+        say(f"  -- la figure : {' ; '.join(points)}")
+    close_window("Exercice 3-3")
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate",
                                            "object:property-change:accessible-description",
@@ -546,7 +646,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_any_description, "object:property-change:accessible-description")
     wait_for("le sommaire SOMMAIRE", lambda: window("SOMMAIRE"))
     walks = {"ex11": play_ex11, "ex34": play_ex34, "pyth2": play_pyth2, "rpyt1": play_rpyt1, "ex21": play_ex21,
-             "ex32": play_ex32, "menus": play_menus}
+             "ex32": play_ex32, "calc": play_calc, "ex33": play_ex33, "menus": play_menus}
     only = sys.argv[1:] or ["ex11", "ex34"]
     for name in only:
         if name not in walks:

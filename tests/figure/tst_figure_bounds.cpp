@@ -103,6 +103,25 @@ private slots:
         QVERIFY(hasDiagnostic(f, "x2997 inconnue de 2997", "unknown line form or construction"));
     }
 
+    // A text with thousands of lines that cannot be read, or built, keeps its other objects and the
+    // most recent diagnostics, bounded, from its last line on; run-time lines add to them alike.
+    void manyLinesThatCannotBeTakenAtLoad()
+    {
+        std::string text = bounded_cases::manyPoints(100);
+        text.erase(text.size() - std::string("Fin de la figure\r\n").size());
+        for (int i = 0; i < 5000; ++i)
+            text += "q" + std::to_string(i) + (i % 2 ? " tourne autour de P1\r\n" : " milieu du segment [ZZP1]\r\n");
+        Figure f(text + "Fin de la figure\r\n");
+        QVERIFY(f.find("P99") >= 0);
+        QVERIFY(f.diagnostics().size() <= kMaxDiagnostics);
+        QVERIFY(f.diagnostics().size() >= kMaxDiagnostics / 2);
+        QCOMPARE(f.diagnostics().back().text, std::string("q4999 tourne autour de P1"));
+        for (int i = 0; i < 3000; ++i)
+            f.executeCommand("Segment [ZZP" + std::to_string(i) + "]");
+        QVERIFY(f.diagnostics().size() <= kMaxDiagnostics);
+        QCOMPARE(f.diagnostics().back().text, std::string("Segment [ZZP2999]"));
+    }
+
     // Each redefinition moves m after its new parents; the order stays a dependency order and what
     // is built on m follows.
     void manyRedefinitionsThatMove()

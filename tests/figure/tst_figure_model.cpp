@@ -4,6 +4,11 @@
 #include "figure_files.h"
 #include "figure_test_helpers.h"
 
+#include "figure/evaluation.h"
+
+#include <random>
+#include <set>
+
 using namespace figure_test;
 
 namespace {
@@ -417,6 +422,101 @@ private slots:
         QVERIFY(!f.moveFreePoint(f.find("A"), {1, 1}).moved);
         QVERIFY(f.moveFreePoint(f.find("B"), {1, 1}).moved);
         QCOMPARE(f.definePupilObject("M milieu du segment [AB]"), -1);
+    }
+
+    // X and what is built on it (Z) move after P6, past objects that stay (Y, V); then V, with what
+    // is built on it (T), moves after X and Z.
+    void objectsThatStayBetweenThoseThatMove()
+    {
+        Figure f{std::string_view(kTwoPoints)};
+        for (const char *line : {"X point libre", "Y point libre", "V point libre", "Z milieu du segment [XP]",
+                                 "T milieu du segment [VP]", "P5 point libre", "P6 point de coordonnées (4,2) dans le repère Roxy"})
+            QVERIFY(f.defineObject(line));
+        QVERIFY(f.defineObject("X milieu du segment [P5P6]"));
+        QVERIFY(f.defineObject("V milieu du segment [XZ]"));
+        QVERIFY(inDependencyOrder(f));
+        QVERIFY(f.find("Z") > f.find("X") && f.find("V") > f.find("Z") && f.find("T") > f.find("V"));
+        QVERIFY(near(pointOf(f, "Z"), Point{1, 2}, 1e-12));
+        QVERIFY(near(pointOf(f, "V"), Point{1.5, 1.5}, 1e-12));
+        QVERIFY(near(pointOf(f, "T"), Point{0.75, 2.25}, 1e-12));
+    }
+
+    // A seeded run of redefinitions (some moving objects far, some moving several, some refused as
+    // cycles), polygons and pupil's objects taken back: after each step the order is a dependency
+    // order, every name finds its object, every value is what a whole evaluation gives, and "Annuler"
+    // removes exactly the object and what is built on it, directly or not.
+    void randomChangesKeepTheFigureWhole()
+    {
+        std::string text = "Figure GP0\r\n";
+        for (int i = 0; i < 12; ++i)
+            text += "P" + std::to_string(i) + " point libre\r\n   Objet libre P" + std::to_string(i) +
+                    ", paramètres: " + std::to_string(i) + ", " + std::to_string(i * i % 7) + "\r\n";
+        Figure f(text + "Fin de la figure\r\n");
+        QVERIFY(f.diagnostics().empty());
+        std::mt19937 random(25);
+        const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        const auto point = [&] {
+            const int i = pick(24);
+            return (i < 12 ? "P" : "N") + std::to_string(i % 12);
+        };
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(f.defineObject("N" + std::to_string(i) + " point libre"));
+        int taken = 0, undone = 0, pupil = 0;
+        for (int step = 0; step < 1000; ++step) {
+            const int what = pick(10);
+            const std::string n = "N" + std::to_string(pick(12));
+            if (what < 5) {
+                taken += f.defineObject(n + " milieu du segment [" + point() + point() + "]");
+            } else if (what == 5) {
+                taken += f.defineObject(n + " point libre");
+            } else if (what == 6) {
+                taken += f.defineObject("r" + std::to_string(pick(4)) + " polygone " + point() + point() + point());
+            } else if (what < 9) {
+                taken += f.definePupilObject("U" + std::to_string(pupil++) + " milieu du segment [" + point() +
+                                             point() + "]") >= 0;
+            } else {
+                // The pupil's last object and everything built on it, found from the parents alone.
+                int last = -1;
+                for (std::size_t i = 0; i < f.objects().size(); ++i)
+                    if (f.objects()[i].origin == Origin::PupilTool &&
+                        (last < 0 || f.objects()[i].serial > f.objects()[std::size_t(last)].serial))
+                        last = int(i);
+                if (last < 0)
+                    continue;
+                std::vector<char> doomed(f.objects().size(), 0);
+                doomed[std::size_t(last)] = 1;
+                std::set<std::string> kept;
+                for (std::size_t i = 0; i < f.objects().size(); ++i) {
+                    for (int p : f.objects()[i].definition.parents)
+                        doomed[i] = doomed[i] || doomed[std::size_t(p)];
+                    if (!doomed[i])
+                        kept.insert(f.objects()[i].name);
+                }
+                QVERIFY(f.undoLastPupilObject());
+                std::set<std::string> now;
+                for (const Object &o : f.objects())
+                    now.insert(o.name);
+                QCOMPARE(now, kept);
+                ++undone;
+            }
+            QVERIFY2(inDependencyOrder(f), qPrintable(QString::number(step)));
+            ObjectList whole = f.objects();
+            evaluateFrom(whole);
+            for (std::size_t i = 0; i < f.objects().size(); ++i) {
+                const Object &o = f.objects()[i];
+                QCOMPARE(f.find(o.name), int(i));
+                QCOMPARE(o.value.index(), whole[i].value.index());
+                if (const Point *p = std::get_if<Point>(&o.value)) {
+                    QCOMPARE(p->x, std::get<Point>(whole[i].value).x);
+                    QCOMPARE(p->y, std::get<Point>(whole[i].value).y);
+                }
+                if (const Polygon *p = std::get_if<Polygon>(&o.value))
+                    for (std::size_t v = 0; v < p->vertices.size(); ++v)
+                        QCOMPARE(p->vertices[v].x, std::get<Polygon>(whole[i].value).vertices[v].x);
+            }
+        }
+        // Most steps are taken, some refused (cycles, names of the pupil's that the text took).
+        QVERIFY2(taken > 500 && undone > 50, qPrintable(QString("%1 taken, %2 undone").arg(taken).arg(undone)));
     }
 };
 

@@ -116,6 +116,8 @@ private slots:
     void arrowsTurnByPacedSteps_data();
     void arrowsTurnByPacedSteps();
     void screenReaderHearsPointsAndViews();
+    void readerPassSharesOneScene_data();
+    void readerPassSharesOneScene();
 
 private:
     QString text_;
@@ -299,6 +301,100 @@ void GE0CtlTest::screenReaderHearsPointsAndViews()
     QCOMPARE(face->text(QAccessible::Name), QString("Figure, vue de face du plan ACG"));
     QTest::keyClick(&w, Qt::Key_0);
     QCOMPARE(w.viewName(), QString("vue mémorisée"));
+}
+
+void GE0CtlTest::readerPassSharesOneScene_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("arrow turn") << "right";
+    QTest::newRow("digit key turn") << "1";
+    QTest::newRow("right drag") << "drag";
+    QTest::newRow("appearance line") << "draw D";
+    QTest::newRow("view line") << "line 2";
+    QTest::newRow("new area") << "resize";
+}
+
+// After a change, a screen reader asks every drawn point for its name, description and place (the
+// bridge asks whether it is valid too): the view's scene is worked out once for that whole pass,
+// and what the points say is what a scene made afresh for the new view shows.
+void GE0CtlTest::readerPassSharesOneScene()
+{
+    QFETCH(QString, change);
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // E, F and H drawn as well: from some views a face of the cube hides one of them
+    for (const char *corner : {"E", "F", "H"})
+        w.ExecuteCommand(QStringLiteral("Objet dessinable %1,particularités:noir").arg(QLatin1String(corner)));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&w);
+    // "point A — A : 1 ; -1 ; -1 @ (x, y)": what each drawn point says, and its place on the screen
+    auto readAll = [&] {
+        QStringList said;
+        const int count = face->childCount();
+        for (int i = 0; i < count; ++i)
+            if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic && child->isValid()) {
+                const QPoint at = w.mapFromGlobal(child->rect().center());
+                said << QStringLiteral("%1 — %2 @ (%3, %4)")
+                            .arg(child->text(QAccessible::Name), child->text(QAccessible::Description))
+                            .arg(at.x())
+                            .arg(at.y());
+            }
+        return said;
+    };
+    const QStringList before = readAll();
+    QCOMPARE(before.size(), 7);
+    if (change == "right") {
+        QTest::keyClick(&w, Qt::Key_Right);
+    } else if (change == "1") {
+        QTest::keyClick(&w, Qt::Key_1);
+    } else if (change == "drag") {
+        auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, pos, w.mapToGlobal(pos), button, held, Qt::NoModifier);
+            QApplication::sendEvent(&w, &e);
+        };
+        send(QEvent::MouseButtonPress, {200, 200}, Qt::RightButton, Qt::RightButton);
+        for (int i = 1; i <= 20; ++i)
+            send(QEvent::MouseMove, QPointF(200 + 6 * i, 200), Qt::NoButton, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, {320, 200}, Qt::RightButton, Qt::NoButton);
+    } else if (change == "draw D") {
+        w.ExecuteCommand(QStringLiteral("Objet dessinable D,particularités:noir"));
+    } else if (change == "line 2") {
+        w.ExecuteCommand(kKey.arg(2));
+    } else if (change == "resize") {
+        w.resize(300, 700);
+    }
+    const int builds = w.sceneBuilds();
+    const QStringList after = readAll();
+    QVERIFY(w.sceneBuilds() - builds <= 1);
+    const int again = w.sceneBuilds();
+    QCOMPARE(readAll(), after); // read again without a change: nothing worked out again
+    QCOMPARE(w.sceneBuilds(), again);
+    QVERIFY(after != before);
+
+    // what a scene made afresh shows: the same drawn points, at the same places, hidden as it says
+    const Scene fresh = buildScene(w.figure(), projectionFor(w.figure(), QRectF(w.viewArea())));
+    QStringList expected;
+    for (const ScenePoint &p : fresh.points) {
+        const SpaceObject &o = w.figure().objects()[std::size_t(p.object)];
+        if (o.name.empty())
+            continue;
+        const QString name = QString::fromStdString(o.name);
+        expected << QStringLiteral("point %1 @ (%2, %3)%4")
+                        .arg(name)
+                        .arg(int(p.screen.x))
+                        .arg(int(p.screen.y))
+                        .arg(p.hidden ? QStringLiteral(", caché") : QString());
+    }
+    QStringList heard;
+    for (const QString &line : after) {
+        const QString name = line.section(QStringLiteral(" — "), 0, 0);
+        const QString place = line.mid(line.lastIndexOf(QStringLiteral(" @ ")));
+        heard << name + place + (line.contains(QStringLiteral(", caché @")) ? QStringLiteral(", caché") : QString());
+    }
+    QCOMPARE(heard, expected);
+    if (change == "draw D")
+        QCOMPARE(after.size(), before.size() + 1);
 }
 
 void GE0CtlTest::digitKeysRunTheirCommands()

@@ -9,6 +9,8 @@
 #include "space_text.h"
 #include "space_view.h"
 
+#include "figure/figure.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -146,6 +148,8 @@ private slots:
     void radiusFollowsThePoints();
     void farBoxes_data();
     void farBoxes();
+    void diagnosticsKeptAsInThePlane_data();
+    void diagnosticsKeptAsInThePlane();
 };
 
 void SpaceModelTest::textLayout()
@@ -1114,6 +1118,58 @@ void SpaceModelTest::farBoxes()
         for (int v : face.vertices)
             QVERIFY(std::abs(dot(face.normal, box->corners[v]) - face.offset) <= 16 * far * 2.2e-16 + 1e-9 * norm(sides));
     }
+}
+
+// However many lines of a text cannot be taken, when it is read (lines of no form) or built (objects
+// past the cap, segments on unknown points), the figure keeps the most recent diagnostics as the
+// plane figure does: as many as it keeps for as many lines of its own, in the order of the lines,
+// the last one found last (lines of no form are found first, when the text is read) among them.
+void SpaceModelTest::diagnosticsKeptAsInThePlane_data()
+{
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<int>("form"); // 0: lines of no form, 1: segments on unknown points, 2: both, 3: past the cap
+    QTest::newRow("999 of no form") << 999 << 0;
+    QTest::newRow("1000 of no form") << 1000 << 0;
+    QTest::newRow("5001 of no form") << 5001 << 0;
+    QTest::newRow("5001 segments") << 5001 << 1;
+    QTest::newRow("20000, both") << 20000 << 2;
+    QTest::newRow("3000 past the cap") << 3000 << 3;
+}
+
+void SpaceModelTest::diagnosticsKeptAsInThePlane()
+{
+    QFETCH(int, bad);
+    QFETCH(int, form);
+    const int points = form == 3 ? int(kMaxObjects) + bad : 50;
+    std::string text = space_cases::manyPoints(points);
+    text.erase(text.size() - std::string("Fin de la figure\r\n").size());
+    std::string lastBad = "P" + std::to_string(points - 1);
+    int lastLine = 2 + points;
+    for (int i = 0; form != 3 && i < bad; ++i) {
+        const std::string n = std::to_string(i);
+        const bool noForm = form == 0 || (form == 2 && i % 2);
+        text += (noForm ? "x" + n + " tourne autour de P" + n : "Segment [Q" + n + "P1]") + "\r\n";
+        if (!noForm || form == 0) {
+            lastBad = noForm ? "x" + n + " tourne autour de P" + n : "Segment [Q" + n + "P1]";
+            lastLine = 3 + points + i;
+        }
+    }
+    std::vector<SpaceDiagnostic> diagnostics;
+    const SpaceFigure f = SpaceFigure::fromText(text + "Fin de la figure\r\n", &diagnostics);
+    QVERIFY(f.find("P49") >= 0);
+    // The plane figure, given as many lines that it cannot read.
+    std::string planeText = "Figure GP0\r\n";
+    for (int i = 0; i < bad; ++i)
+        planeText += "x" + std::to_string(i) + " tourne autour de P\r\n";
+    const pytha::figure::Figure plane(planeText + "Fin de la figure\r\n");
+    QCOMPARE(diagnostics.size(), plane.diagnostics().size());
+    QCOMPARE(diagnostics.size(), std::min(std::size_t(bad), diagnostics.size()));
+    QVERIFY(diagnostics.size() <= pytha::figure::kMaxDiagnostics);
+    QVERIFY(diagnostics.size() >= std::min(std::size_t(bad), pytha::figure::kMaxDiagnostics / 2));
+    QVERIFY(std::is_sorted(diagnostics.begin(), diagnostics.end(),
+                           [](const SpaceDiagnostic &a, const SpaceDiagnostic &b) { return a.line < b.line; }));
+    QCOMPARE(diagnostics.back().text.substr(0, lastBad.size()), lastBad);
+    QCOMPARE(diagnostics.back().line, lastLine);
 }
 
 QTEST_APPLESS_MAIN(SpaceModelTest)

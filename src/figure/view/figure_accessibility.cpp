@@ -561,7 +561,7 @@ public:
             const Figure &f = figure()->figure();
             const std::vector<int> exposed = exposedObjects(f);
             const int hit = ::objectAt(f, figure()->view(), QPointF(local), 8, [&](const Object &o) {
-                const auto i = static_cast<int>(&o - f.objects().data());
+                const int i = f.find(o.name);
                 return std::find(exposed.begin(), exposed.end(), i) != exposed.end();
             });
             if (hit >= 0)

@@ -458,7 +458,7 @@ void paintFigure(QPainter &painter, const Figure &figure, const ViewTransform &v
 
     const QRectF clipArea = area.adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
     const WorldRect clip = worldRectOf(view, clipArea);
-    const std::vector<Object> &objects = figure.objects();
+    const ObjectList &objects = figure.objects();
     Marks marks;
     for (const Object &o : objects) {
         const Point *p = std::get_if<Point>(&o.value);
