@@ -602,6 +602,10 @@ void tell(QAccessibleEvent *event)
 
 void FigureAccessibility::setEventSeam(EventSeam seam) { eventSeam() = std::move(seam); }
 
+void FigureAccessibility::send(QAccessibleEvent *event) { tell(event); }
+
+bool FigureAccessibility::anyoneListens() { return QAccessible::isActive() || eventSeam(); }
+
 FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
 {
     // the key repeats every 30 to 50 ms: a pause four times as long means the pupil stopped

@@ -104,6 +104,10 @@ public:
     // drops them when none does). nullptr removes it.
     using EventSeam = std::function<void(QAccessibleEvent *)>;
     static void setEventSeam(EventSeam seam);
+    // Sends an event to the screen reader and to the seam (the space figure's points too); whether
+    // anything would see it.
+    static void send(QAccessibleEvent *event);
+    static bool anyoneListens();
 
     std::string focusName() const; // "" when none
     int indexOf(long serial) const; // -1 when the object is gone
