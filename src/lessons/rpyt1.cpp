@@ -155,7 +155,8 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     }
     screen_reader::describe(Text4[9], QStringLiteral("Conclusion"), {});
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
-    GP0Ctl1->setMoveReport(screen_reader::readBoxes({Text2, Text3[0], Text3[1], Text3[2]}, QStringLiteral(" : ")));
+    // the hint follows the point moved; a closed triangle is news, told once (figureMoved)
+    GP0Ctl1->setMoveReport(screen_reader::readBoxes({Text2}, QStringLiteral(" : ")));
     screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });
@@ -182,12 +183,20 @@ void rpyt1::onLoad()
 void rpyt1::figureMoved(int)
 {
     const int triangle = v().currentTriangle;
+    bool closed = false;
     if (triangle >= 1 && triangle <= 3) {
         readLengths(triangle);
-        testTriangle(triangle);
+        closed = testTriangle(triangle);
     }
     identifyMovedObject();
     checkCompletion();
+    if (closed) {
+        // heard once, on the point that closed it: the triangle, its lines, and at the end the
+        // closing sentence and the new buttons
+        QString news = Text3[triangle - 1]->text();
+        news[0] = news[0].toUpper();
+        GP0Ctl1->tellScreenReader(news + QStringLiteral(". ") + takeShownNews(QStringLiteral(". ")));
+    }
 }
 
 void rpyt1::readLengths(int triangle)
@@ -196,7 +205,7 @@ void rpyt1::readLengths(int triangle)
         v().lengths[QString::fromLatin1(name)] = GP0Ctl1->ObjectValue(QString::fromLatin1(name), 0);
 }
 
-void rpyt1::testTriangle(int triangle)
+bool rpyt1::testTriangle(int triangle)
 {
     const Triangle &t = kTriangles[triangle - 1];
     const auto length = [this](const char *name) { return v().lengths[QString::fromLatin1(name)]; };
@@ -215,13 +224,15 @@ void rpyt1::testTriangle(int triangle)
         }
         return true;
     };
-    if (allShort(t.closedA) || allShort(t.closedB)) {
-        const int first = 3 * (triangle - 1);
-        Text3[triangle - 1]->setText(QString::fromUtf8(t.exact));
-        GP0Ctl1->ExecuteCommand(QString::fromUtf8(t.lock));
-        for (int i = first; i < first + 3; ++i)
-            Text4[i]->show();
-    }
+    if (!allShort(t.closedA) && !allShort(t.closedB))
+        return false;
+    const bool before = !Text3[triangle - 1]->text().isEmpty();
+    const int first = 3 * (triangle - 1);
+    Text3[triangle - 1]->setText(QString::fromUtf8(t.exact));
+    GP0Ctl1->ExecuteCommand(QString::fromUtf8(t.lock));
+    for (int i = first; i < first + 3; ++i)
+        Text4[i]->show();
+    return !before;
 }
 
 void rpyt1::identifyMovedObject()

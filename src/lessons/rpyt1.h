@@ -48,7 +48,8 @@ protected:
 private:
     void figureMoved(int code);
     void readLengths(int triangle);
-    void testTriangle(int triangle);
+    // True when the triangle closes at this event (it was open before).
+    bool testTriangle(int triangle);
     void identifyMovedObject();
     void checkCompletion();
 

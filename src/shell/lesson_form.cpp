@@ -136,7 +136,7 @@ void LessonForm::load()
     (void)takeShownNews(); // what a window shows at its opening is no news
 }
 
-QString LessonForm::takeShownNews()
+QString LessonForm::takeShownNews(const QString &between)
 {
     const QList<QWidget *> controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     const auto isNew = [this](const QWidget *w) { return !w->isHidden() && !m_shownBefore.count(w); };
@@ -155,7 +155,7 @@ QString LessonForm::takeShownNews()
         else if (!text.isEmpty())
             words << text;
     }
-    QString said = words.join(QLatin1Char(' ')).replace(QStringLiteral(" ²"), QStringLiteral("²"));
+    QString said = words.join(between).replace(QStringLiteral(" ²"), QStringLiteral("²"));
     QList<const QPushButton *> buttons;
     for (const QWidget *w : controls)
         if (auto *b = qobject_cast<const QPushButton *>(w); b && isNew(b) && !b->text().simplified().isEmpty())

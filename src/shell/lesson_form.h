@@ -90,8 +90,9 @@ protected:
     void activate() override { onActivate(); }
     // What the window showed since it was loaded or since the last call, as a screen reader hears
     // it with the message that ends a step: the new lines read in order (a blank as "…"), then
-    // the new buttons ("Nouveaux boutons : SUITE, REFAIRE."); "" when nothing came.
-    QString takeShownNews();
+    // the new buttons ("Nouveaux boutons : SUITE, REFAIRE."); "" when nothing came. `between`
+    // goes between two lines.
+    QString takeShownNews(const QString &between = QStringLiteral(" "));
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

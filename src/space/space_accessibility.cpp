@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "space_accessibility.h"
 
+#include "figure_accessibility.h"
 #include "figure_part_accessible.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
@@ -73,14 +74,27 @@ public:
         if (t == QAccessible::Name)
             return QStringLiteral("point %1").arg(name);
         if (t == QAccessible::Description) {
-            QString said = QStringLiteral("%1 : %2 ; %3 ; %4")
-                               .arg(name, number(o.position.x), number(o.position.y), number(o.position.z));
-            if (point().hidden)
-                said += QStringLiteral(", caché");
-            return said;
+            given_ = description();
+            return given_;
         }
         return {};
     }
+    // What it says now; what a screen reader was last given (asked or told; "" if never).
+    QString description() const
+    {
+        if (!figure_ || object_ < 0 || static_cast<std::size_t>(object_) >= figure_->figure().objects().size())
+            return {};
+        const SpaceObject &o = figure_->figure().objects()[static_cast<std::size_t>(object_)];
+        QString said = QStringLiteral("%1 : %2 ; %3 ; %4")
+                           .arg(QString::fromStdString(o.name), number(o.position.x), number(o.position.y),
+                                number(o.position.z));
+        if (point().hidden)
+            said += QStringLiteral(", caché");
+        return said;
+    }
+    QString given() const { return given_; }
+    // Its change is being told: the screen reader learns what it says now.
+    void told() { given_ = description(); }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
@@ -111,6 +125,7 @@ private:
     }
 
     int object_;
+    mutable QString given_;
 };
 
 // The interfaces of the points, made on first use and kept as long as their component.
@@ -187,15 +202,21 @@ void install()
 
 void viewChanged(GE0Ctl *figure)
 {
-    if (!QAccessible::isActive())
+    if (!FigureAccessibility::anyoneListens())
         return;
     QAccessibleEvent named(figure, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    FigureAccessibility::send(&named);
     // a copy: a reader that asks for another figure meanwhile may have the points worked out again
     const std::vector<ScenePoint> points = drawnPoints(*figure);
     for (const ScenePoint &p : points) {
-        QAccessibleEvent described(pointFace(figure, p.object), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        // only what a screen reader was told and is no longer so ("caché" came or went): it asks
+        // a point it has not read yet when it needs it
+        auto *face = static_cast<SpacePointAccessible *>(pointFace(figure, p.object));
+        if (face->given().isEmpty() || face->given() == face->description())
+            continue;
+        face->told();
+        QAccessibleEvent described(face, QAccessible::DescriptionChanged);
+        FigureAccessibility::send(&described);
     }
 }
 

@@ -14,7 +14,8 @@ namespace space_accessibility {
 // Installs the factory that gives every GE0Ctl its interface (once per run; GE0Ctl calls it).
 void install();
 
-// Tells a screen reader that the view changed: the component's name (its view) and its points.
+// Tells a screen reader that the view changed: the component's name (its view), and each point it
+// has read whose description the turn changed ("caché" came or went).
 void viewChanged(GE0Ctl *figure);
 
 } // namespace space_accessibility

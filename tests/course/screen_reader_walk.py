@@ -9,7 +9,9 @@
 # filled, the conclusion heard with "Très bien"), calc (ex32's calculator: each result told by the
 # button pressed; then ex32 closed with the calculator left open and ex31 opened: ex31 is the
 # first window heard, and the calculator takes the focus again afterwards) and ex33 (each view
-# button tells the new view once its turn is over), with the keyboard only (xdotool keys), finding
+# button tells the new view once its turn is over) and menus (ex11's figure: going from one menu
+# of its bar to the next, only menu entries are heard),
+# with the keyboard only (xdotool keys), finding
 # its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
 # done or is not heard.
@@ -443,6 +445,29 @@ def play_rpyt1():
     close_window("RECIPROQUE 1")
 
 
+def play_menus():
+    win = open_from_menu(["Down", "Down", "Down", "Down", "Return"], "Exercice 1-1", "menus : la barre de la figure d'ex11")
+    tab_until(lambda acc: describe(acc)[1] == "canvas", "la figure")
+    say("\n== menus : F10, puis d'un menu à l'autre (Bas, Droite, un sous-menu, Gauche)")
+    start = len(heard)
+    report(key("F10", wait=0.6))
+    for k in ["Down", "Right", "Down", "Down", "Right", "Left", "Left", "Left", "Up", "Left"]:
+        say(f"  -- {k}")
+        report(key(k, wait=0.6))
+    between = [(name, role) for kind, name, role, _ in heard[start:] if kind == "focus"]
+    others = [f"{name} ({role})" for name, role in between if role != "menu item"]
+    if others:
+        fail(f"menus : entre deux menus on entend autre chose qu'un menu : {others}")
+    if not {"Affichage", "Créer", "Aide", "Divers"} <= {name for name, _ in between}:
+        fail(f"menus : les menus ne sont pas tous passés : {between}")
+    say(f"  -- {len(between)} annonces, toutes des entrées de menu")
+    say("\n== menus : Échap deux fois, retour à la figure")
+    report(key("Escape", "Escape", wait=0.6))
+    if describe(focused())[1] != "canvas":
+        fail("menus : la figure n'a pas le focus après Échap")
+    close_window("Exercice 1-1")
+
+
 def close_window(title):
     """Closes the window as a pupil does (Alt+F4); the table of contents comes back."""
     say(f"\n== Alt+F4 : fermer « {title} »")
@@ -621,7 +646,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_any_description, "object:property-change:accessible-description")
     wait_for("le sommaire SOMMAIRE", lambda: window("SOMMAIRE"))
     walks = {"ex11": play_ex11, "ex34": play_ex34, "pyth2": play_pyth2, "rpyt1": play_rpyt1, "ex21": play_ex21,
-             "ex32": play_ex32, "calc": play_calc, "ex33": play_ex33}
+             "ex32": play_ex32, "calc": play_calc, "ex33": play_ex33, "menus": play_menus}
     only = sys.argv[1:] or ["ex11", "ex34"]
     for name in only:
         if name not in walks:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_walk.sh <program> [ex11|ex34|pyth2|rpyt1|ex21|ex32|calc|ex33 ...]
+# screen_reader_walk.sh <program> [ex11|ex34|pyth2|rpyt1|ex21|ex32|calc|ex33|menus ...]
 # Starts <program> in the lessons' folder under its own X server (Xvfb, window manager openbox),
 # with a session bus and the accessibility bus, and plays the windows named (by default ex11 and
 # ex34 to their last step) with the keyboard only, reading the windows through the accessibility bus as a screen reader does

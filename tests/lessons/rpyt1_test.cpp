@@ -117,6 +117,7 @@ private slots:
     void farEndSticks();
     void pointsToMoveStayInView_data();
     void pointsToMoveStayInView();
+    void closedTriangleIsToldOnce();
 };
 
 void Rpyt1Test::opening()
@@ -398,6 +399,57 @@ void Rpyt1Test::pointsToMoveStayInView()
     // and the triangle can then be closed by the pupil
     drag(f, c.freeEnd, pointOf(f, second));
     QCOMPARE(form->Text3[triangle]->text(), QString(kExact[triangle]));
+}
+
+// What a screen reader hears of a closed triangle: one description change of the point whose
+// drag closed it, with the triangle's lines (the third with the closing sentence and the new
+// buttons); no object keeps it in its description once the next move is told.
+void Rpyt1Test::closedTriangleIsToldOnce()
+{
+    auto *form = openLesson<rpyt1>("rpyt1");
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    QStringList told; // "<object>: <description>" of every description change
+    FigureAccessibility::setEventSeam([&](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::DescriptionChanged && e->accessibleInterface())
+            told << e->accessibleInterface()->text(QAccessible::Name) + QStringLiteral(": ") +
+                        e->accessibleInterface()->text(QAccessible::Description);
+    });
+    struct Unhook {
+        ~Unhook() { FigureAccessibility::setEventSeam(nullptr); }
+    } unhook;
+    const auto descriptions = [&] {
+        QStringList all;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(f);
+        for (int i = 0; i < face->childCount(); ++i)
+            all << face->child(i)->text(QAccessible::Description);
+        return all;
+    };
+    const char *const said[3] = {"Triangle rouge exact. Côtés du triangle rouge : 3, 4 et 5. 5² = 25 3² = 9 4² = 16. "
+                                 "Remarquer que 5² = 3² + 4²",
+                                 "Triangle violet exact. Côtés du triangle violet : 5, 12 et 13. ",
+                                 "Triangle bleu exact. Côtés du triangle bleu : 9, 12 et 15. "};
+    for (int t : {0, 2, 1}) {
+        told.clear();
+        closeTriangle(f, t, false);
+        QCOMPARE(form->Text3[t]->text(), QString(kExact[t]));
+        QTRY_VERIFY(!told.filter("exact").isEmpty());
+        QCoreApplication::processEvents();
+        // once, by the point dragged last, which closed it
+        const QStringList news = told.filter("exact");
+        QCOMPARE(news.size(), 1);
+        const QString closer = QStringLiteral("point %1: ").arg(kColours[t].freeEnd);
+        QVERIFY2(news[0].startsWith(closer + QString::fromUtf8(said[t])), qPrintable(news[0]));
+        QCOMPARE(news[0].contains("rectangle. Nouveaux boutons : REFAIRE, SUITE."), t == 1);
+        QCOMPARE(news[0].contains("On admet ici que chacun de ces trois triangles est rectangle"), t == 1);
+        // the next key tells the lasting description again: no object keeps the news
+        told.clear();
+        QTest::keyClick(f, Qt::Key_Tab);
+        QTRY_VERIFY2(!told.filter(closer).isEmpty(), qPrintable(told.join('\n')));
+        QVERIFY2(told.filter("exact").isEmpty(), qPrintable(told.join('\n')));
+        QVERIFY2(descriptions().filter("exact").isEmpty(), qPrintable(descriptions().join('\n')));
+    }
 }
 
 QTEST_MAIN(Rpyt1Test)

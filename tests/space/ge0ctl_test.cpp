@@ -3,6 +3,7 @@
 // view buttons (synchronous, every step painted), the appearance lines, what the pupil sees, the
 // mouse and the keys, and the component's own menu.
 #include <QAccessible>
+#include "figure_accessibility.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
 #include "space_scene.h"
@@ -118,6 +119,8 @@ private slots:
     void screenReaderHearsPointsAndViews();
     void readerPassSharesOneScene_data();
     void readerPassSharesOneScene();
+    void turnTellsWhatItChanged_data();
+    void turnTellsWhatItChanged();
 
 private:
     QString text_;
@@ -395,6 +398,69 @@ void GE0CtlTest::readerPassSharesOneScene()
     QCOMPARE(heard, expected);
     if (change == "draw D")
         QCOMPARE(after.size(), before.size() + 1);
+}
+
+void GE0CtlTest::turnTellsWhatItChanged_data()
+{
+    QTest::addColumn<QString>("keys");    // pressed one after the other; R: the right arrow
+    QTest::addColumn<bool>("read");       // a screen reader reads every point before each press
+    QTest::addColumn<QString>("changing"); // for each press, whether it changes what some point says
+    QTest::newRow("face view of ABC") << "2" << true << "y";
+    QTest::newRow("face view of ACG") << "1" << true << "y";
+    QTest::newRow("ABC and back to the stored view") << "20" << true << "yy";
+    QTest::newRow("an arrow, nothing goes behind") << "R" << true << "n";
+    QTest::newRow("points never read") << "2" << false << "y";
+}
+
+// After a turn the component tells its new name, and each point that a screen reader has read and
+// that now says something else ("caché" came or went), once each; the others tell nothing.
+void GE0CtlTest::turnTellsWhatItChanged()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, read);
+    QFETCH(QString, changing);
+    GE0Ctl w(text_);
+    w.resize(480, 540);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const char *corner : {"D", "E", "F", "H"})
+        w.ExecuteCommand(QStringLiteral("Objet dessinable %1,particularités:noir").arg(QLatin1String(corner)));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&w);
+    auto said = [&] {
+        QMap<QString, QString> points;
+        for (int i = 0; i < face->childCount(); ++i)
+            if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic)
+                points[child->text(QAccessible::Name)] = child->text(QAccessible::Description);
+        return points;
+    };
+    QStringList told;
+    int renamed = 0;
+    FigureAccessibility::setEventSeam([&](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::DescriptionChanged && e->accessibleInterface())
+            told << e->accessibleInterface()->text(QAccessible::Name);
+        else if (e->type() == QAccessible::NameChanged && e->object() == &w)
+            ++renamed;
+    });
+    auto noSeam = qScopeGuard([] { FigureAccessibility::setEventSeam(nullptr); });
+    for (int k = 0; k < keys.size(); ++k) {
+        const QMap<QString, QString> before = read ? said() : QMap<QString, QString>();
+        told.clear();
+        renamed = 0;
+        QTest::keyClick(&w, keys[k] == 'R' ? Qt::Key_Right : Qt::Key(Qt::Key_0 + keys[k].digitValue()));
+        QCOMPARE(renamed, 1);
+        if (!read) {
+            QVERIFY2(told.isEmpty(), qPrintable(told.join(", ")));
+            continue;
+        }
+        const QMap<QString, QString> after = said();
+        QStringList changed;
+        for (auto it = after.begin(); it != after.end(); ++it)
+            if (before.value(it.key()) != it.value())
+                changed << it.key();
+        QCOMPARE(!changed.isEmpty(), changing[k] == 'y');
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, changed); // once each, in no particular order
+    }
 }
 
 void GE0CtlTest::digitKeysRunTheirCommands()

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <variant>
 
 using namespace pytha::figure;
@@ -601,6 +602,10 @@ void tell(QAccessibleEvent *event)
 
 void FigureAccessibility::setEventSeam(EventSeam seam) { eventSeam() = std::move(seam); }
 
+void FigureAccessibility::send(QAccessibleEvent *event) { tell(event); }
+
+bool FigureAccessibility::anyoneListens() { return QAccessible::isActive() || eventSeam(); }
+
 FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
 {
     // the key repeats every 30 to 50 ms: a pause four times as long means the pupil stopped
@@ -609,6 +614,7 @@ FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
     QObject::connect(&settle_, &QTimer::timeout, [this] {
         if (stepsUntold_)
             tellChanges(true);
+        tellHeldNews();
     });
 }
 
@@ -801,6 +807,8 @@ void FigureAccessibility::moveEnded(bool byPointer)
         tellChanges(true);
     else if (!stepsUntold_) // the steps of a repeating key are told when the repeat has stopped
         tellChanges(false);
+    if (!stepsUntold_)
+        tellHeldNews();
 }
 
 void FigureAccessibility::forgetToldNote()
@@ -819,12 +827,26 @@ void FigureAccessibility::clearNote()
     noteShown_ = false;
 }
 
-void FigureAccessibility::dropNote() { clearNote(); }
+void FigureAccessibility::dropNote()
+{
+    clearNote();
+    heldNews_.clear();
+}
 
-void FigureAccessibility::announce(const QString &news)
+void FigureAccessibility::tellHeldNews()
+{
+    if (!heldNews_.isEmpty())
+        announce(std::exchange(heldNews_, {}).join(QLatin1Char(' ')));
+}
+
+void FigureAccessibility::announce(const QString &news, bool moving)
 {
     if (news.isEmpty())
         return;
+    if (moving || stepsUntold_) {
+        heldNews_ << news;
+        return;
+    }
     const std::vector<long> now = exposedSerials();
     if (focusSerial_ >= 0 && figure_->hasFocus() && std::find(now.begin(), now.end(), focusSerial_) != now.end()) {
         clearNote();

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -89,8 +90,10 @@ public:
     // Drops a line not told yet (what it spoke of was taken back).
     void dropNote();
     // Tells `news` once, in one DescriptionChanged of the focused object (of the figure when
-    // none); the next event tells the lasting description again.
-    void announce(const QString &news);
+    // none); the next event tells the lasting description again. News that comes while a move
+    // is under way (`moving`, or the steps of a repeating key not told yet) waits for the move's
+    // end and is told after what the move changed.
+    void announce(const QString &news, bool moving = false);
     QString figureNews() const { return figureNews_; }
 
     long focusSerial() const { return focusSerial_; }
@@ -101,6 +104,10 @@ public:
     // drops them when none does). nullptr removes it.
     using EventSeam = std::function<void(QAccessibleEvent *)>;
     static void setEventSeam(EventSeam seam);
+    // Sends an event to the screen reader and to the seam (the space figure's points too); whether
+    // anything would see it.
+    static void send(QAccessibleEvent *event);
+    static bool anyoneListens();
 
     std::string focusName() const; // "" when none
     int indexOf(long serial) const; // -1 when the object is gone
@@ -125,6 +132,8 @@ private:
     bool noteTold_ = false;
     bool noteShown_ = false; // the note is part of the description only while it is told
     QString figureNews_;     // a news the figure itself carries (no object has the focus)
+    QStringList heldNews_;   // news that came during a move, told at its end
+    void tellHeldNews();
     bool stepsUntold_ = false;
     QTimer settle_;          // a repeating key paused
     QElapsedTimer lastStep_; // since the last keyboard step

@@ -61,7 +61,8 @@ public:
     virtual void holdScreenReaderNews(bool) {}
     // Tells a screen reader `news` once ("Ligne 5 du tableau : …", "Point C supprimé"), in one
     // description change of the figure's focused object (of the figure when none has the focus),
-    // once the focus has settled; the next event tells its lasting description again. Plane only.
+    // once the focus has settled (after a move that is under way, once it ends); the next event
+    // tells its lasting description again. Plane only.
     virtual void tellScreenReader(const QString &) {}
 
     // Test seam: when set, FigureMessage calls the hook instead of opening the box; the hook sees

@@ -104,6 +104,25 @@ void GP0Ctl::rebuildMenus()
     for (QAction *top : menuBar_->actions())
         if (QMenu *menu = top->menu())
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateUndoEntry(menu); });
+    // Going from one menu of the bar to the next, Qt gives the focus to the bar, or to the menu
+    // an arrow went through, and back to the figure: a screen reader would hear the figure
+    // between two menus. While a menu opened from the figure is open, the bar and the menus stand
+    // for the figure, so the focus does not move (a menu is read through its own events).
+    for (QMenu *menu : menuBar_->findChildren<QMenu *>()) {
+        const bool top = menu->parent() == menuBar_;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, top] {
+            if (QApplication::focusWidget() != this)
+                return;
+            menu->setFocusProxy(this);
+            if (top)
+                menuBar_->setFocusProxy(this);
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this, menu, top] {
+            menu->setFocusProxy(nullptr);
+            if (top)
+                menuBar_->setFocusProxy(nullptr);
+        });
+    }
     styleMenuBar();
 }
 
@@ -201,8 +220,9 @@ QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.
 
 void GP0Ctl::tellScreenReader(const QString &news)
 {
-    // after the focus a caller may just have given is told (focusInEvent's queued call)
-    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news); }, Qt::QueuedConnection);
+    // after the focus a caller may just have given is told (focusInEvent's queued call); during
+    // a move, after what the move changed, once it ends
+    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news, drag_.active()); }, Qt::QueuedConnection);
 }
 
 void GP0Ctl::holdScreenReaderNews(bool hold)

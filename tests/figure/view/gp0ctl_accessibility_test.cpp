@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QtTest>
 
 #include <variant>
@@ -158,8 +159,10 @@ private slots:
     void newsIsToldOnceThenRestored();
     void undoSaysWhatItRemoved();
     void dragIsHeardAtItsEnd();
+    void newsDuringADragWaitsForItsEnd();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
+    void focusStaysWhileMenusSwitch();
 };
 
 void Gp0ctlAccessibilityTest::initTestCase()
@@ -469,6 +472,32 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
     QVERIFY(reports >= 1 && reports <= 3); // asked when heard, not at each step
 }
 
+// News that comes while the pupil drags (a form's step closed by the move) is told once the drag
+// ends, after the moved point's new place, in one description change of that point.
+void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QPointF from = f.view().toPixel({-2, -1});
+    const QPointF to = f.view().toPixel({-3, -2});
+    QTest::mousePress(&f, Qt::LeftButton, {}, from.toPoint());
+    QTest::mouseMove(&f, ((from + to) / 2).toPoint());
+    Heard::events.clear();
+    f.tellScreenReader(QStringLiteral("Triangle fermé"));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(&f, to.toPoint());
+    QVERIFY2(Heard::events.filter("fermé").isEmpty(), qPrintable(Heard::events.join("\n")));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
+    QCoreApplication::processEvents();
+    const QStringList ofQ = Heard::events.filter("description point Q");
+    QCOMPARE(ofQ.size(), 2); // its new place, then the news once
+    QVERIFY2(!ofQ[0].contains("fermé") && ofQ[1].startsWith("description point Q: Triangle fermé. Q : -3"),
+             qPrintable(ofQ.join("\n")));
+    QCOMPARE(Heard::events.filter("fermé").size(), 1);
+}
+
 // The pupil builds C: C's child gets the focus and is heard "Point C construit" once.
 void Gp0ctlAccessibilityTest::constructionIsAnnounced()
 {
@@ -514,6 +543,56 @@ void Gp0ctlAccessibilityTest::runTimeLinesShowAndHide()
     f.ExecuteCommand("Objet dessinable P, particularités: vert");
     QVERIFY(childNamed(f, "point P, vert")); // its name says its colour
     QCOMPARE(childTexts(f).indexOf("point P, vert"), 0); // back at its place in definition order, green
+}
+
+// Going from one menu of the figure's bar to the next, the focus never comes back to the figure
+// in between (a screen reader would read the figure between two menus), even after Down or a
+// submenu made the menu take the keys; when the menus close, it is the figure's again.
+void Gp0ctlAccessibilityTest::focusStaysWhileMenusSwitch()
+{
+    auto f = makeFigure("ex11");
+    f->resize(500, 500);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->setFocus();
+    QTRY_VERIFY(f->hasFocus());
+    struct ClosesMenus {
+        ~ClosesMenus()
+        {
+            while (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+        }
+    } closesMenus;
+    QObject watching; // disconnects when the test ends, whichever way
+    QStringList moves;
+    connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget *, QWidget *now) {
+        moves << (now ? QString::fromLatin1(now->metaObject()->className()) : QStringLiteral("-"));
+    });
+    QStringList opened;
+    const auto seen = [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            if (!opened.contains(menu->menuAction()->data().toString()))
+                opened << menu->menuAction()->data().toString();
+    };
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    seen();
+    // Affichage, Créer (through Droite to Cercle, its submenu and back), Affichage, Aide, Divers
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left,
+                        Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activePopupWidget());
+        seen();
+    }
+    QCOMPARE(opened, (QStringList{"1", "2", "2-2-4", "7", "5"}));
+    QVERIFY2(moves.isEmpty(), qPrintable(moves.join(' ')));
+    QVERIFY(f->hasFocus());
+    // Escape closes the menu (the bar keeps the keys), Escape again gives the figure the focus back
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(f->hasFocus());
 }
 
 QTEST_MAIN(Gp0ctlAccessibilityTest)
