@@ -17,6 +17,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "heard_events.h"
 #include "lessons/pyth1.h"
 #include "lessons/pyth3.h"
 #ifdef PYTHA_HAVE_PUPIL
@@ -63,26 +64,6 @@ QStringList objectNames(QWidget *figure)
         if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic)
             names << child->text(QAccessible::Name);
     return names;
-}
-
-// What the figures tell, as "<event> <name>: <description>".
-QStringList &heard()
-{
-    static QStringList events;
-    return events;
-}
-
-void hear(QAccessibleEvent *event)
-{
-    QAccessibleInterface *face = event->accessibleInterface();
-    if (!face)
-        return;
-    const char *kind = event->type() == QAccessible::Focus                ? "focus"
-                       : event->type() == QAccessible::DescriptionChanged ? "description"
-                                                                          : nullptr;
-    if (kind)
-        heard() << QStringLiteral("%1 %2: %3")
-                       .arg(QLatin1String(kind), face->text(QAccessible::Name), face->text(QAccessible::Description));
 }
 
 CourseForm *openWindow(const QString &name)
