@@ -456,7 +456,7 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
 }
 
 // News that comes while the pupil drags (a form's step closed by the move) is told once the drag
-// ends, after the moved point's new place, in one description change of that point.
+// ends, with the moved point's new place, in one description change of that point.
 void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
@@ -475,9 +475,8 @@ void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
     QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
     QCoreApplication::processEvents();
     const QStringList ofQ = Heard::events.filter("description point Q");
-    QCOMPARE(ofQ.size(), 2); // its new place, then the news once
-    QVERIFY2(!ofQ[0].contains("fermé") && ofQ[1].startsWith("description point Q: Triangle fermé. Q : -3"),
-             qPrintable(ofQ.join("\n")));
+    QCOMPARE(ofQ.size(), 1); // the news and its new place together
+    QVERIFY2(ofQ[0].startsWith("description point Q: Triangle fermé. Q : -3"), qPrintable(ofQ.join("\n")));
     QCOMPARE(Heard::events.filter("fermé").size(), 1);
 }
 
