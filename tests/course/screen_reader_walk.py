@@ -10,7 +10,7 @@
 # button pressed; then ex32 closed with the calculator left open and ex31 opened: ex31 is the
 # first window heard, and the calculator takes the focus again afterwards) and ex33 (each view
 # button tells the new view once its turn is over) and menus (ex11's figure: going from one menu
-# of its bar to the next, only menu entries are heard),
+# of its bar to the next, only menu entries are heard; ex33's figure: F10 chooses the first entry),
 # with the keyboard only (xdotool keys), finding
 # its way as a blind pupil would, by what the accessibility bus says (the focused object's name, role and description, the windows that
 # open). Prints what a screen reader hears at each step, and exits non-zero when a step cannot be
@@ -466,6 +466,17 @@ def play_menus():
     if describe(focused())[1] != "canvas":
         fail("menus : la figure n'a pas le focus après Échap")
     close_window("Exercice 1-1")
+
+    open_from_menu(["Right", "Right", "Down", "Down", "Down", "Return"], "Exercice 3-3", "menus : la figure d'ex33")
+    tab_until(lambda acc: describe(acc)[1] == "canvas", "la figure", most=80)
+    say("\n== menus : F10 dans la figure de l'espace")
+    events = key("F10", wait=1.0)
+    report(events)
+    chosen = [(name, role) for kind, name, role, _ in events if kind == "focus"]
+    if not chosen or chosen[-1] != ("Affichage", "menu item"):
+        fail(f"menus : F10 dans la figure de l'espace ne choisit pas sa première entrée ({chosen})")
+    report(key("Escape", wait=0.6))
+    close_window("Exercice 3-3")
 
 
 def close_window(title):

@@ -5,6 +5,7 @@
 // with Tab gets the focus, each arrow step and the end of a drag change its description, and a
 // construction is heard once by giving the new object the focus.
 #include "gp0ctl.h"
+#include "tool_gestures.h"
 #include "view_test_support.h"
 
 #include <QAccessible>
@@ -73,24 +74,6 @@ struct Heard {
 
 bool heard(const char *pattern) { return !Heard::events.filter(QRegularExpression(QLatin1String(pattern))).isEmpty(); }
 
-void perpendicularAtA(GP0Ctl &f)
-{
-    QVERIFY(useTool(f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "(AB)");
-        choose(d, "choice2", "A");
-        pressOk(d);
-    }));
-}
-
-void circleAt(GP0Ctl &f, const QString &centre, const QString &radius)
-{
-    QVERIFY(useTool(f, "2-2-4-1", [&](QDialog *d) {
-        choose(d, "choice1", centre);
-        type(d, "radius", radius);
-        pressOk(d);
-    }));
-}
-
 void meetingC(GP0Ctl &f)
 {
     QVERIFY(useTool(f, "2-1-5-1", [](QDialog *d) {
@@ -120,7 +103,7 @@ void buildPerpendicularFocused(GP0Ctl &f)
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.setFocus();
-    perpendicularAtA(f);
+    perpendicularAt(f, "(AB)", "A");
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
 }
@@ -180,7 +163,7 @@ void Gp0ctlAccessibilityTest::childrenFollowTheConstructions()
     QCOMPARE(childTexts(*f, QAccessible::Description), (QStringList{"A : 1 ; 0", "B : -3 ; 0", "longueur 4"}));
     QCOMPARE(faceOf(f.get())->role(), QAccessible::Canvas);
 
-    perpendicularAtA(*f);
+    perpendicularAt(*f, "(AB)", "A");
     circleAt(*f, "A", "3");
     meetingC(*f);
     QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1", "point C"}));
@@ -510,7 +493,7 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
     };
-    perpendicularAtA(*f);
+    perpendicularAt(*f, "(AB)", "A");
     backInTheWindow();
     // the news comes in one description change of the focused object, after its focus; the line
     // of the segment [AB] is now written (AB)
