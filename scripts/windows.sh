@@ -37,7 +37,17 @@ qt_options=(
   -no-opengl -no-dbus -no-icu -no-feature-tabletevent
   -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
   -no-feature-printsupport
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  # What the course does not use is not built: a first build on two cores takes long enough.
+  -no-feature-vulkan -no-feature-gif -no-feature-jpeg -no-feature-movie
+  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+  -no-feature-textmarkdownwriter -no-feature-systemtrayicon -no-feature-sessionmanager
+  -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget
+  -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog -no-feature-filedialog
+  -no-feature-wizard -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+  -no-feature-undoview -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox
+  -no-feature-keysequenceedit -no-feature-splashscreen
 )
 compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 qt_key=$(printf '%s\n' "$qt_deb_version" "$compiler_version" "${qt_options[@]}" | sha256sum | cut -c1-12)
