@@ -6,8 +6,9 @@
 # lintian, hardening, desktop entry, metadata, manual pages, guide, the unpacked program
 # under Xvfb, and a second build that must be byte-identical), the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a short run, and
-# the Windows program under Wine (its tests, its installer, the installed program and its
-# uninstall; PYTHA_WINDOWS=0 leaves it out).
+# the Windows program under Wine (the Windows suite of its tests, or all of them with
+# PYTHA_WINDOWS_TESTS=all; its installer, the installed program and its uninstall;
+# PYTHA_WINDOWS=0 leaves it out).
 # Exits non-zero when any test fails.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -108,7 +109,9 @@ fi
 # The Windows program: built with the Qt cached by scripts/windows.sh, checked under Wine.
 if [ "${PYTHA_WINDOWS:-1}" != 0 ]; then
   echo "== Windows (Wine)"
-  if "$PYTHA_ROOT/scripts/windows.sh" --tests; then
+  windows_tests=--tests
+  [ "${PYTHA_WINDOWS_TESTS:-}" = all ] && windows_tests=--all-tests
+  if "$PYTHA_ROOT/scripts/windows.sh" "$windows_tests"; then
     if ! { pytha_install_packages "${PYTHA_WINE_CHECK_PACKAGES[@]}" &&
            "$PYTHA_ROOT/tests/windows/check_windows.sh" "$PYTHA_ROOT"; }; then
       failed+=("Windows sous Wine")
