@@ -9,6 +9,10 @@
 // the uses past the cap on the objects of uses are refused), the same unchanged lines sent n times
 // for objects defined before n others ("Segment [AB]", "A point libre"), and one use that built
 // about 65,000 objects sent again. Budget: 1 s at n = 100,000.
+//
+// FarMoves: 10,000 objects each moved past 10,000 points and the objects not yet moved (budget 1 s);
+// FarMovesPast100000: 1,000 objects each moved past 100,000 (the same budget). Each move is linear
+// in the objects it passes (their handles and indices), so the time grows with moves x objects.
 #include "figure/figure.h"
 
 #include "../tests/figure/bounded_cases.h"

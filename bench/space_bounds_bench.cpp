@@ -28,10 +28,10 @@
 #include "../tests/space/space_bounded_cases.h"
 
 #include "bench_application.h"
+#include "space_presses.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -83,7 +83,7 @@ void paint(benchmark::State &state, Text text)
     QImage image(960, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), 1.8);
+        pytha::space::paintFigure(painter, figure, QRectF(0, 0, 960, 1080), bench::kFullHdScale);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -94,26 +94,8 @@ void keyPressCubes(benchmark::State &state, bool stacked)
     bench::ensureApplication();
     GE0Ctl::setStepPause(0);
     GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), stacked)));
-    figure.resize(960, 1080);
-    figure.setDrawingScale(1.8);
-    figure.show();
-    QCoreApplication::processEvents();
-    int64_t painted = 0, presses = 0, nanoseconds = 0;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        state.PauseTiming();
-        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
-        const int before = figure.paintCount();
-        state.ResumeTiming();
-        clock.start();
-        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
-        nanoseconds += clock.nsecsElapsed();
-        painted += figure.paintCount() - before;
-        ++presses;
-    }
-    const double n = double(std::max<int64_t>(presses, 1));
-    state.counters["steps"] = double(painted) / n;
-    state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
+    bench::showAsOnFullHd(figure);
+    bench::timePresses(state, figure, bench::keyLine(1), kStepPause);
 }
 
 // One press of key 1 as the pupil sees it: a turn of 100 steps with the component's own pause, on the
@@ -124,19 +106,16 @@ void keyPressHeld(benchmark::State &state)
     bench::ensureApplication();
     GE0Ctl::setStepPause(kStepPause);
     GE0Ctl figure(QString::fromStdString(space_cases::manyCubes(int(state.range(0)), true, int(state.range(1)), 100)));
-    figure.resize(960, 1080);
-    figure.setDrawingScale(1.8);
-    figure.show();
-    QCoreApplication::processEvents();
+    bench::showAsOnFullHd(figure);
     int64_t painted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GE0Ctl::setStepPause(0);
-        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0"));
+        figure.ExecuteCommand(bench::keyLine(0));
         GE0Ctl::setStepPause(kStepPause);
         const int before = figure.paintCount();
         state.ResumeTiming();
-        figure.ExecuteCommand(QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 1"));
+        figure.ExecuteCommand(bench::keyLine(1));
         painted += figure.paintCount() - before;
     }
     state.counters["painted"] = double(painted);

@@ -15,18 +15,17 @@
 #include "bench_application.h"
 #include "ge0ctl.h"
 #include "space_painter.h"
+#include "space_presses.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 
 namespace {
 
-constexpr double kScreenScale = 1.8; // screenScaleFor(1920 x 1080), src/shell/screen_scale.h
 const int kStepPause = GE0Ctl::stepPause(); // the component's own pause, before a benchmark sets 0
 
 using bench::ensureApplication;
@@ -54,7 +53,7 @@ void BM_Render(benchmark::State &state)
     const QRectF area(0, 0, 960, 1080);
     for (auto _ : state) {
         QPainter painter(&image);
-        pytha::space::paintFigure(painter, figure, area, kScreenScale);
+        pytha::space::paintFigure(painter, figure, area, bench::kFullHdScale);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -66,17 +65,12 @@ void BM_TurnStep(benchmark::State &state)
     ensureApplication();
     GE0Ctl::setStepPause(0);
     GE0Ctl figure(ex33Text());
-    figure.resize(960, 1080);
-    figure.setDrawingScale(kScreenScale);
-    figure.show();
-    QCoreApplication::processEvents();
-    const QString line = QStringLiteral(
-        "Exécuter 1 fois la ou les commandes associées à la touche %1");
+    bench::showAsOnFullHd(figure);
     int key = 1;
     int64_t steps = 0;
     for (auto _ : state) {
         const int before = figure.paintCount();
-        figure.ExecuteCommand(line.arg(key)); // ten painted steps
+        figure.ExecuteCommand(bench::keyLine(key)); // ten painted steps
         steps += figure.paintCount() - before;
         key = key == 1 ? 2 : 1;
     }
@@ -102,30 +96,8 @@ void keyPress(benchmark::State &state, int commands, int steps, int times)
         state.SkipWithError("the figure text was not taken");
         return;
     }
-    figure.resize(960, 1080);
-    figure.setDrawingScale(kScreenScale);
-    figure.show();
-    QCoreApplication::processEvents();
-    const QString press = QStringLiteral("Exécuter %1 fois la ou les commandes associées à la touche 1").arg(times);
-    const QString back = QStringLiteral("Exécuter 1 fois la ou les commandes associées à la touche 0");
-    int64_t painted = 0, presses = 0, nanoseconds = 0;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        state.PauseTiming();
-        figure.ExecuteCommand(back);
-        const int before = figure.paintCount();
-        state.ResumeTiming();
-        clock.start();
-        figure.ExecuteCommand(press);
-        nanoseconds += clock.nsecsElapsed();
-        painted += figure.paintCount() - before;
-        ++presses;
-    }
-    const double n = double(std::max<int64_t>(presses, 1));
-    state.counters["steps"] = double(painted) / n;
-    // At most: every view's pause and every paint, one after the other (the widget holds a view
-    // while the next is due, so a paint shorter than the pause takes no extra time).
-    state.counters["held_ms"] = (double(painted) * kStepPause + double(nanoseconds) / 1e6) / n;
+    bench::showAsOnFullHd(figure);
+    bench::timePresses(state, figure, bench::keyLine(1, times), kStepPause);
 }
 BENCHMARK_CAPTURE(keyPress, ex33, 0, 10, 1)->Name("BM_KeyPress/ex33")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(keyPress, ex33_ten_times, 0, 10, 10)->Name("BM_KeyPress/ex33_ten_times")->Unit(benchmark::kMillisecond);

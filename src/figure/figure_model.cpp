@@ -6,7 +6,6 @@
 #include "names.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace pytha::figure {
 
@@ -68,13 +67,13 @@ FigureModel::FigureModel()
     rebuildNames();
 }
 
-void FigureModel::append(Object object)
+void FigureModel::append(Object &&object)
 {
     highestParent_.push_back(highestOf(object.definition));
     for (int p : object.definition.parents)
         ++childCount_[static_cast<std::size_t>(p)];
     childCount_.push_back(0);
-    objects_.handles_.push_back(std::make_unique<Object>(std::move(object)));
+    objects_.push_back(std::move(object));
 }
 
 int FigureModel::find(std::string_view name) const
@@ -281,7 +280,7 @@ void FigureModel::truncate(std::size_t size)
         dropName(objects_.back().name, static_cast<int>(objects_.size()) - 1);
         for (int p : objects_.back().definition.parents)
             --childCount_[static_cast<std::size_t>(p)];
-        objects_.handles_.pop_back();
+        objects_.pop_back();
     }
     slotOf_.resize(objects_.size());
     highestParent_.resize(objects_.size());
@@ -321,19 +320,23 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
     std::vector<int> newIndex(objects_.size(), -1);
     for (std::size_t k = 0; k < newOrder.size(); ++k)
         newIndex[static_cast<std::size_t>(newOrder[k])] = static_cast<int>(k);
-    std::vector<std::unique_ptr<Object>> reordered;
+    std::vector<Object *> reordered;
     reordered.reserve(newOrder.size());
     highestParent_.clear();
     childCount_.assign(newOrder.size(), 0);
     for (int old : newOrder) {
-        std::unique_ptr<Object> &o = objects_.handles_[static_cast<std::size_t>(old)];
+        Object *o = objects_.handles_[static_cast<std::size_t>(old)];
         for (int &p : o->definition.parents) {
             p = newIndex[static_cast<std::size_t>(p)];
             ++childCount_[static_cast<std::size_t>(p)];
         }
         highestParent_.push_back(highestOf(o->definition));
-        reordered.push_back(std::move(o));
+        reordered.push_back(o);
+        objects_.handles_[static_cast<std::size_t>(old)] = nullptr;
     }
+    for (Object *left : objects_.handles_)
+        if (left)
+            objects_.release(left);
     objects_.handles_ = std::move(reordered);
     rebuildNames();
 }
@@ -341,7 +344,7 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
 void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std::vector<char> &moving,
                                    std::size_t movingCount)
 {
-    std::vector<std::unique_ptr<Object>> &handles = objects_.handles_;
+    std::vector<Object *> &handles = objects_.handles_;
     const int first = static_cast<int>(begin), last = static_cast<int>(end) - 1;
     // Parents inside the range get their new places, in the range and after it; an object whose
     // parents are all before the range keeps them.
@@ -378,7 +381,7 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
         // One pass: the objects that stay are packed from `begin` on, those that move are set aside
         // (their handles, slots, highest parents and counts of children), then put after them.
         std::vector<int> newIndex(end - begin);
-        std::vector<std::unique_ptr<Object>> aside;
+        std::vector<Object *> aside;
         std::vector<int> asideSlots, asideHighest, asideChildren;
         aside.reserve(movingCount);
         asideSlots.reserve(movingCount);
@@ -388,14 +391,14 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
         for (std::size_t k = begin; k < end; ++k) {
             if (moving[k - begin]) {
                 newIndex[k - begin] = static_cast<int>(moved++);
-                aside.push_back(std::move(handles[k]));
+                aside.push_back(handles[k]);
                 asideSlots.push_back(slotOf_[k]);
                 asideHighest.push_back(highestParent_[k]);
                 asideChildren.push_back(childCount_[k]);
             } else {
                 newIndex[k - begin] = static_cast<int>(stay);
                 if (stay != k) {
-                    handles[stay] = std::move(handles[k]);
+                    handles[stay] = handles[k];
                     slotOf_[stay] = slotOf_[k];
                     highestParent_[stay] = highestParent_[k];
                     childCount_[stay] = childCount_[k];
@@ -404,7 +407,7 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             }
         }
         for (std::size_t a = 0; a < aside.size(); ++a) {
-            handles[stay + a] = std::move(aside[a]);
+            handles[stay + a] = aside[a];
             slotOf_[stay + a] = asideSlots[a];
             highestParent_[stay + a] = asideHighest[a];
             childCount_[stay + a] = asideChildren[a];

@@ -56,7 +56,7 @@ public:
     long nextSerial() { return ++serial_; }
 
 private:
-    void append(Object object);
+    void append(Object &&object);
     void reorder(const std::vector<int> &newOrder); // newOrder[k] = old index of the new k-th object
     // Moves the objects of [begin, end) for which moving[i - begin] is set (movingCount of them) after
     // the others of the range, both in their order, and gives the parents their new places.

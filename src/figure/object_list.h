@@ -8,6 +8,7 @@
 
 #include "object.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -19,7 +20,7 @@ namespace pytha::figure {
 class FigureModel;
 
 class ObjectList {
-    using Handles = std::vector<std::unique_ptr<Object>>;
+    using Handles = std::vector<Object *>;
 
 public:
     // Goes through the handles in order and gives the objects.
@@ -41,7 +42,7 @@ public:
         }
 
         reference operator*() const { return **at_; }
-        pointer operator->() const { return at_->get(); }
+        pointer operator->() const { return *at_; }
         reference operator[](difference_type n) const { return *at_[n]; }
         Iterator &operator++() { ++at_; return *this; }
         Iterator operator++(int) { Iterator was = *this; ++at_; return was; }
@@ -66,24 +67,40 @@ public:
     using size_type = std::size_t;
 
     ObjectList() = default;
-    // A copy holds copies of the objects (a figure is copied with its objects).
+    // A copy holds copies of the objects (a figure is copied with its objects), in one block.
     ObjectList(const ObjectList &other)
     {
-        handles_.reserve(other.handles_.capacity());
-        for (const std::unique_ptr<Object> &o : other.handles_)
-            handles_.push_back(std::make_unique<Object>(*o));
+        reserve(other.size());
+        for (const Object *o : other.handles_)
+            push_back(Object(*o));
     }
     ObjectList &operator=(const ObjectList &other)
     {
+        if (this != &other)
+            *this = ObjectList(other);
+        return *this;
+    }
+    ObjectList(ObjectList &&other) noexcept
+        : handles_(std::move(other.handles_)), blocks_(std::move(other.blocks_)), spare_(std::move(other.spare_))
+    {
+        other.handles_.clear();
+        other.blocks_.clear();
+        other.spare_.clear();
+    }
+    ObjectList &operator=(ObjectList &&other) noexcept
+    {
         if (this != &other) {
-            ObjectList copy(other);
-            handles_ = std::move(copy.handles_);
+            freeBlocks();
+            handles_ = std::move(other.handles_);
+            blocks_ = std::move(other.blocks_);
+            spare_ = std::move(other.spare_);
+            other.handles_.clear();
+            other.blocks_.clear();
+            other.spare_.clear();
         }
         return *this;
     }
-    ObjectList(ObjectList &&) noexcept = default;
-    ObjectList &operator=(ObjectList &&) noexcept = default;
-    ~ObjectList() = default;
+    ~ObjectList() { freeBlocks(); }
 
     std::size_t size() const { return handles_.size(); }
     bool empty() const { return handles_.empty(); }
@@ -98,7 +115,62 @@ public:
 
 private:
     friend class FigureModel; // the only one that adds, removes and orders objects
+
+    // Room for `count` objects in all without a new block.
+    void reserve(std::size_t count)
+    {
+        handles_.reserve(count);
+        const std::size_t room = spare_.size() + (blocks_.empty() ? 0 : blocks_.back().size - blocks_.back().used);
+        if (handles_.size() + room < count)
+            newBlock(count - handles_.size() - room);
+    }
+    void push_back(Object &&object)
+    {
+        Object *at;
+        if (!spare_.empty()) {
+            at = spare_.back();
+            spare_.pop_back();
+            *at = std::move(object);
+        } else {
+            if (blocks_.empty() || blocks_.back().used == blocks_.back().size)
+                newBlock(std::min<std::size_t>(std::max<std::size_t>(blocks_.empty() ? 0 : 2 * blocks_.back().size, 64), 4096));
+            Block &b = blocks_.back();
+            at = std::construct_at(b.objects + b.used, std::move(object));
+            ++b.used;
+        }
+        handles_.push_back(at);
+    }
+    // The object goes (its place is kept for the next one).
+    void release(Object *o)
+    {
+        *o = Object();
+        spare_.push_back(o);
+    }
+    void pop_back()
+    {
+        release(handles_.back());
+        handles_.pop_back();
+    }
+    void newBlock(std::size_t size) { blocks_.push_back({std::allocator<Object>().allocate(size), size, 0}); }
+    void freeBlocks()
+    {
+        for (const Block &b : blocks_) {
+            std::destroy_n(b.objects, b.used);
+            std::allocator<Object>().deallocate(b.objects, b.size);
+        }
+        blocks_.clear();
+    }
+
+    // The objects live in blocks, allocated a few at a time and freed together, and never move there;
+    // handles_ gives them in definition order. spare_: places of objects that went.
+    struct Block {
+        Object *objects;
+        std::size_t size;
+        std::size_t used; // objects[0 .. used) are built
+    };
     Handles handles_;
+    std::vector<Block> blocks_;
+    std::vector<Object *> spare_;
 };
 
 } // namespace pytha::figure

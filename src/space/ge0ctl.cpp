@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
@@ -20,6 +22,30 @@
 using namespace pytha::space;
 
 namespace {
+
+// On a menu opened from the keyboard: its first entry is chosen once it shows, as Down would
+// choose it (a submenu is not opened), and it stays chosen when the pointer, which the pupil did
+// not move, leaves the menu (Qt would clear it).
+class FirstEntryChosen : public QObject {
+public:
+    explicit FirstEntryChosen(QMenu *menu) : QObject(menu), menu_(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (menu_->isVisible() && !menu_->activeAction()) {
+                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                    QCoreApplication::sendEvent(menu_, &down);
+                }
+            });
+        return event->type() == QEvent::Leave;
+    }
+
+private:
+    QMenu *menu_;
+};
 
 int &pauseSetting()
 {
@@ -270,7 +296,7 @@ void GE0Ctl::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (k == Qt::Key_F10 || k == Qt::Key_Menu) {
-        showMenuAt(mapToGlobal(viewArea().center()));
+        showMenuAt(mapToGlobal(viewArea().center()), true);
         event->accept();
         return;
     }
@@ -332,7 +358,7 @@ void GE0Ctl::contextMenuEvent(QContextMenuEvent *event)
 {
     // The right button turns the figure; the menu opens on its release without a drag.
     if (event->reason() != QContextMenuEvent::Mouse)
-        showMenuAt(event->globalPos());
+        showMenuAt(event->globalPos(), true);
     event->accept();
 }
 
@@ -415,9 +441,11 @@ QStringList GE0Ctl::menuPaths()
     return paths;
 }
 
-void GE0Ctl::showMenuAt(const QPoint &globalPos)
+void GE0Ctl::showMenuAt(const QPoint &globalPos, bool onFirstEntry)
 {
     QMenu *menu = createMenu(this);
+    if (onFirstEntry)
+        new FirstEntryChosen(menu);
     if (!menu->isEmpty())
         menu->exec(globalPos);
     menu->deleteLater();

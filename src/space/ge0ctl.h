@@ -94,7 +94,8 @@ private:
     void turnByArrow(int key);
     // The view changed (a turn, a drag): its name, told to a screen reader.
     void setViewName(const QString &name);
-    void showMenuAt(const QPoint &globalPos);
+    // `onFirstEntry`: opened from the keyboard, the menu opens with its first entry chosen.
+    void showMenuAt(const QPoint &globalPos, bool onFirstEntry = false);
     void showHelp();
 
     QString text_;

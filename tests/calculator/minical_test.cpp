@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include "heard_events.h"
 #include "test_fonts.h"
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -39,26 +40,6 @@ bool fits(const QLineEdit* box, const QString& text)
 int pixels(int twips, int dpi)
 {
     return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-// What a screen reader is told of the calculator's controls, as "<event> <name>: <description>".
-QStringList& heard()
-{
-    static QStringList events;
-    return events;
-}
-
-void hear(QAccessibleEvent* event)
-{
-    QAccessibleInterface* face = event->accessibleInterface();
-    if (!face)
-        return;
-    const char* kind = event->type() == QAccessible::Focus                ? "focus"
-                       : event->type() == QAccessible::DescriptionChanged ? "description"
-                                                                          : nullptr;
-    if (kind)
-        heard() << QStringLiteral("%1 %2: %3")
-                       .arg(QLatin1String(kind), face->text(QAccessible::Name), face->text(QAccessible::Description));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "form_registry.h"
 #include "form_values.h"
 #include "gp0ctl.h"
+#include "heard_events.h"
 #include "lessons/pyth1.h"
 #include "lessons/pyth3.h"
 #ifdef PYTHA_HAVE_PUPIL
@@ -63,26 +64,6 @@ QStringList objectNames(QWidget *figure)
         if (QAccessibleInterface *child = face->child(i); child->role() == QAccessible::Graphic)
             names << child->text(QAccessible::Name);
     return names;
-}
-
-// What the figures tell, as "<event> <name>: <description>".
-QStringList &heard()
-{
-    static QStringList events;
-    return events;
-}
-
-void hear(QAccessibleEvent *event)
-{
-    QAccessibleInterface *face = event->accessibleInterface();
-    if (!face)
-        return;
-    const char *kind = event->type() == QAccessible::Focus                ? "focus"
-                       : event->type() == QAccessible::DescriptionChanged ? "description"
-                                                                          : nullptr;
-    if (kind)
-        heard() << QStringLiteral("%1 %2: %3")
-                       .arg(QLatin1String(kind), face->text(QAccessible::Name), face->text(QAccessible::Description));
 }
 
 CourseForm *openWindow(const QString &name)
@@ -410,9 +391,11 @@ void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("child"); // "" for the window itself
     QTest::newRow("table of contents") << "sommaire" << "";
+    QTest::newRow("space figure") << "ex33" << "GE0Ctl1";
 }
 
-// F10 opens a menu with its first entry chosen, in the table of contents as Alt does.
+// F10 opens a menu with its first entry chosen, in the table of contents as Alt does, and in the
+// space figure.
 void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
 {
     QFETCH(QString, form);
@@ -422,25 +405,33 @@ void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
     QWidget *target = child.isEmpty() ? window : control(window, child);
     QVERIFY(target);
     target->setFocus(Qt::OtherFocusReason);
-    QString chosen;
-    bool seen = false;
-    // a menu may run its own loop: it is looked at, then closed, from within
+    QString chosen, first;
+    bool seen = false, enabled = false;
+    int looks = 0;
+    // a menu may run its own loop: it is looked at, then closed, from within (closed also when it
+    // never chooses an entry, so that the test fails rather than waits)
     const std::function<void()> look = [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu || !menu->activeAction()) {
-            QTimer::singleShot(20, window, look);
+            if (++looks < 100)
+                QTimer::singleShot(20, window, look);
+            else
+                while (QWidget *open = QApplication::activePopupWidget())
+                    open->close();
             return;
         }
         seen = true;
         chosen = menu->activeAction()->text();
-        QVERIFY(menu->activeAction()->isEnabled());
-        QCOMPARE(menu->activeAction(), menu->actions().first());
-        menu->close();
+        enabled = menu->activeAction()->isEnabled();
+        first = menu->actions().first()->text();
+        menu->close(); // before any check: a check that fails must not leave the menu's loop running
     };
     QTimer::singleShot(20, window, look);
     QTest::keyClick(target, Qt::Key_F10);
     QTRY_VERIFY(seen);
     QVERIFY(!chosen.isEmpty());
+    QVERIFY(enabled);
+    QCOMPARE(chosen, first);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 

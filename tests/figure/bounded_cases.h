@@ -3,6 +3,8 @@
 // their results (tst_figure_bounds) and the benchmarks that check their time (bench/figure_bounds_bench).
 #pragma once
 
+#include "../support/numbered_lines.h"
+
 #include <string>
 #include <vector>
 
@@ -53,17 +55,7 @@ inline std::string manyPoints(int points)
 // definitions on unknown points; `count` of them.
 inline std::vector<std::string> unreadableLines(int count)
 {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        switch (i % 3) {
-        case 0: lines.push_back("x" + n + " inconnue de " + n); break;
-        case 1: lines.push_back(n + " point libre"); break;
-        default: lines.push_back("q" + n + " milieu du segment [ZZ" + n + "]"); break;
-        }
-    }
-    return lines;
+    return test_support::numberedLines(count, {"x{n} inconnue de {n}", "{n} point libre", "q{n} milieu du segment [ZZ{n}]"});
 }
 
 // Redefinitions of m (defined first, see manyPoints) that each move it after its new parents:

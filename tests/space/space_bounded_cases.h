@@ -4,6 +4,8 @@
 // (bench/space_bounds_bench).
 #pragma once
 
+#include "../support/numbered_lines.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -77,18 +79,8 @@ inline std::string manyCubes(int count, bool stacked = false, int segments = 0, 
 // solids of unknown vertices, lines of no form.
 inline std::vector<std::string> unreadableLines(int count)
 {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        switch (i % 4) {
-        case 0: lines.push_back("Segment [Q" + n + "P" + n + "]"); break;
-        case 1: lines.push_back("p" + n + " plan (P" + n + "Q1Q2)"); break;
-        case 2: lines.push_back("s" + n + " polyèdre convexe de sommets P1P2Z" + n); break;
-        default: lines.push_back(n + " point libre"); break;
-        }
-    }
-    return lines;
+    return test_support::numberedLines(
+        count, {"Segment [Q{n}P{n}]", "p{n} plan (P{n}Q1Q2)", "s{n} polyèdre convexe de sommets P1P2Z{n}", "{n} point libre"});
 }
 
 } // namespace space_cases

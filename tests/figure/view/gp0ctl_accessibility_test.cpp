@@ -5,6 +5,7 @@
 // with Tab gets the focus, each arrow step and the end of a drag change its description, and a
 // construction is heard once by giving the new object the focus.
 #include "gp0ctl.h"
+#include "tool_gestures.h"
 #include "view_test_support.h"
 
 #include <QAccessible>
@@ -73,24 +74,6 @@ struct Heard {
 
 bool heard(const char *pattern) { return !Heard::events.filter(QRegularExpression(QLatin1String(pattern))).isEmpty(); }
 
-void perpendicularAtA(GP0Ctl &f)
-{
-    QVERIFY(useTool(f, "2-2-1-3", [](QDialog *d) {
-        choose(d, "choice1", "(AB)");
-        choose(d, "choice2", "A");
-        pressOk(d);
-    }));
-}
-
-void circleAt(GP0Ctl &f, const QString &centre, const QString &radius)
-{
-    QVERIFY(useTool(f, "2-2-4-1", [&](QDialog *d) {
-        choose(d, "choice1", centre);
-        type(d, "radius", radius);
-        pressOk(d);
-    }));
-}
-
 void meetingC(GP0Ctl &f)
 {
     QVERIFY(useTool(f, "2-1-5-1", [](QDialog *d) {
@@ -120,7 +103,7 @@ void buildPerpendicularFocused(GP0Ctl &f)
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.setFocus();
-    perpendicularAtA(f);
+    perpendicularAt(f, "(AB)", "A");
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
 }
@@ -180,7 +163,7 @@ void Gp0ctlAccessibilityTest::childrenFollowTheConstructions()
     QCOMPARE(childTexts(*f, QAccessible::Description), (QStringList{"A : 1 ; 0", "B : -3 ; 0", "longueur 4"}));
     QCOMPARE(faceOf(f.get())->role(), QAccessible::Canvas);
 
-    perpendicularAtA(*f);
+    perpendicularAt(*f, "(AB)", "A");
     circleAt(*f, "A", "3");
     meetingC(*f);
     QCOMPARE(childTexts(*f), (QStringList{"point A", "point B", "segment [AB]", "droite d1", "cercle c1", "point C"}));
@@ -473,7 +456,7 @@ void Gp0ctlAccessibilityTest::dragIsHeardAtItsEnd()
 }
 
 // News that comes while the pupil drags (a form's step closed by the move) is told once the drag
-// ends, after the moved point's new place, in one description change of that point.
+// ends, with the moved point's new place, in one description change of that point.
 void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
@@ -492,9 +475,8 @@ void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
     QTest::mouseRelease(&f, Qt::LeftButton, {}, to.toPoint());
     QCoreApplication::processEvents();
     const QStringList ofQ = Heard::events.filter("description point Q");
-    QCOMPARE(ofQ.size(), 2); // its new place, then the news once
-    QVERIFY2(!ofQ[0].contains("fermé") && ofQ[1].startsWith("description point Q: Triangle fermé. Q : -3"),
-             qPrintable(ofQ.join("\n")));
+    QCOMPARE(ofQ.size(), 1); // the news and its new place together
+    QVERIFY2(ofQ[0].startsWith("description point Q: Triangle fermé. Q : -3"), qPrintable(ofQ.join("\n")));
     QCOMPARE(Heard::events.filter("fermé").size(), 1);
 }
 
@@ -510,7 +492,7 @@ void Gp0ctlAccessibilityTest::constructionIsAnnounced()
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
     };
-    perpendicularAtA(*f);
+    perpendicularAt(*f, "(AB)", "A");
     backInTheWindow();
     // the news comes in one description change of the focused object, after its focus; the line
     // of the segment [AB] is now written (AB)

@@ -5,6 +5,7 @@
 #include "gp0ctl.h"
 #include "tool_dialogs.h"
 #include "tool_menu.h"
+#include "tool_gestures.h"
 #include "view_test_support.h"
 
 #include <QMessageBox>
@@ -60,24 +61,6 @@ void answerQuestion(bool yes, QString *asked, int triesLeft = 300)
         QCOMPARE(button->text(), QString(yes ? "Oui" : "Non"));
         QTest::mouseClick(button, Qt::LeftButton);
     });
-}
-
-void perpendicularAt(GP0Ctl &f, const QString &line, const QString &at)
-{
-    QVERIFY(useTool(f, "2-2-1-3", [&](QDialog *d) {
-        choose(d, "choice1", line);
-        choose(d, "choice2", at);
-        pressOk(d);
-    }));
-}
-
-void circleAt(GP0Ctl &f, const QString &centre, const QString &radius)
-{
-    QVERIFY(useTool(f, "2-2-4-1", [&](QDialog *d) {
-        choose(d, "choice1", centre);
-        type(d, "radius", radius);
-        pressOk(d);
-    }));
 }
 
 } // namespace
