@@ -42,6 +42,30 @@ int highestOf(const Definition &d)
     return highest;
 }
 
+// The first place of [from, to) whose highest parent is `bound` or later (`to` when none). Most
+// objects of a long walk are built on nothing after the place it starts from: they are passed over
+// sixty-four at a time.
+inline std::size_t nextBuiltOnOrAfter(const std::vector<int> &highest, std::size_t from, std::size_t to, int bound)
+{
+    constexpr std::size_t step = 64;
+    const int *h = highest.data();
+    const std::size_t n = std::min(to, highest.size());
+    std::size_t i = from;
+    if (i < n && h[i] >= bound) // the objects built on the start often come together
+        return i;
+    while (i + step <= n) {
+        int reaching = 0; // a count, which compilers turn into vector compares
+        for (std::size_t k = 0; k < step; ++k)
+            reaching += h[i + k] >= bound;
+        if (reaching)
+            break;
+        i += step;
+    }
+    while (i < n && h[i] < bound)
+        ++i;
+    return std::min(i, to);
+}
+
 } // namespace
 
 FigureModel::FigureModel()
@@ -79,7 +103,7 @@ void FigureModel::append(Object &&object)
 int FigureModel::find(std::string_view name) const
 {
     if (const auto it = names_.find(std::string(name)); it != names_.end())
-        return placeOfSlot_[static_cast<std::size_t>(it->second)];
+        return placeOf(it->second);
     if (name.size() >= 4 && name.front() == '[' && name.back() == ']') {
         const std::string_view inner = name.substr(1, name.size() - 2);
         for (std::size_t k = 1; k < inner.size(); ++k) {
@@ -89,7 +113,7 @@ int FigureModel::find(std::string_view name) const
             std::string reversed = "[";
             reversed.append(y).append(x).append("]");
             if (const auto it = names_.find(reversed); it != names_.end())
-                return placeOfSlot_[static_cast<std::size_t>(it->second)];
+                return placeOf(it->second);
         }
     }
     return -1;
@@ -100,8 +124,34 @@ bool FigureModel::hasInnerObjects(std::string_view prefix) const
     return innerPrefixes_.count(std::string(prefix)) > 0;
 }
 
+int FigureModel::placeOf(int slot) const
+{
+    int place = placeOfSlot_[static_cast<std::size_t>(slot)];
+    for (int k = 0; k < turnCount_; ++k) {
+        const Turn &t = turns_[static_cast<std::size_t>(k)];
+        if (place >= t.begin && place < t.end)
+            place = place < t.split ? place + (t.end - t.split) : place - (t.split - t.begin);
+    }
+    return place;
+}
+
+void FigureModel::settlePlaces()
+{
+    if (turnCount_ == 0)
+        return;
+    int from = turns_[0].begin, to = turns_[0].end;
+    for (int k = 1; k < turnCount_; ++k) {
+        from = std::min(from, turns_[static_cast<std::size_t>(k)].begin);
+        to = std::max(to, turns_[static_cast<std::size_t>(k)].end);
+    }
+    for (int i = from; i < to; ++i)
+        placeOfSlot_[static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(i)])] = i;
+    turnCount_ = 0;
+}
+
 void FigureModel::addName(const std::string &name, int index)
 {
+    settlePlaces();
     int slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -121,6 +171,7 @@ void FigureModel::addName(const std::string &name, int index)
 
 void FigureModel::dropName(const std::string &name, int index)
 {
+    settlePlaces();
     const int slot = slotOf_[static_cast<std::size_t>(index)];
     names_.erase(name);
     placeOfSlot_[static_cast<std::size_t>(slot)] = -1;
@@ -144,9 +195,9 @@ std::vector<int> FigureModel::dependents(int index) const
     std::vector<char> inSet(objects_.size() - from, 0);
     inSet[0] = 1;
     result.push_back(index);
-    for (std::size_t i = from + 1; i < objects_.size(); ++i) {
-        if (highestParent_[i] < index)
-            continue;
+    const std::size_t size = objects_.size();
+    for (std::size_t i = nextBuiltOnOrAfter(highestParent_, from + 1, size, index); i < size;
+         i = nextBuiltOnOrAfter(highestParent_, i + 1, size, index)) {
         for (int p : objects_[i].definition.parents)
             if (p >= index && inSet[static_cast<std::size_t>(p) - from]) {
                 inSet[i - from] = 1;
@@ -262,9 +313,8 @@ void FigureModel::evaluateRange(std::size_t from, std::size_t to)
     std::vector<char> changed(to - from, 0);
     changed[0] = 1;
     evaluateOne(objects_, from);
-    for (std::size_t i = from + 1; i < to; ++i) {
-        if (highestParent_[i] < static_cast<int>(from))
-            continue;
+    for (std::size_t i = nextBuiltOnOrAfter(highestParent_, from + 1, to, static_cast<int>(from)); i < to;
+         i = nextBuiltOnOrAfter(highestParent_, i + 1, to, static_cast<int>(from))) {
         for (int p : objects_[i].definition.parents)
             if (static_cast<std::size_t>(p) >= from && changed[static_cast<std::size_t>(p) - from]) {
                 changed[i - from] = 1;
@@ -349,9 +399,9 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
     // Parents inside the range get their new places, in the range and after it; an object whose
     // parents are all before the range keeps them.
     const auto renumberParents = [&](const auto &newPlace) {
-        for (std::size_t i = begin; i < objects_.size(); ++i) {
-            if (highestParent_[i] < first)
-                continue;
+        const std::size_t size = objects_.size();
+        for (std::size_t i = nextBuiltOnOrAfter(highestParent_, begin, size, first); i < size;
+             i = nextBuiltOnOrAfter(highestParent_, i + 1, size, first)) {
             int highest = -1;
             for (int &p : handles[i]->definition.parents) {
                 if (p >= first && p <= last)
@@ -371,13 +421,19 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             const auto at = v.begin() + static_cast<std::ptrdiff_t>(begin);
             std::rotate(at, at + static_cast<std::ptrdiff_t>(movingCount), at + static_cast<std::ptrdiff_t>(end - begin));
         };
+        // The slots' places follow the turn when they are read (see placeOf); a full list of turns is
+        // written first, with the places from before this one.
+        if (turnCount_ == static_cast<int>(turns_.size()))
+            settlePlaces();
         turn(handles);
         turn(slotOf_);
         turn(highestParent_);
         turn(childCount_);
         const int moved = static_cast<int>(movingCount), stayed = static_cast<int>(end - begin) - moved;
         renumberParents([&](int p) { return p < first + moved ? p + stayed : p - moved; });
+        turns_[static_cast<std::size_t>(turnCount_++)] = {first, first + moved, static_cast<int>(end)};
     } else {
+        settlePlaces();
         // One pass: the objects that stay are packed from `begin` on, those that move are set aside
         // (their handles, slots, highest parents and counts of children), then put after them.
         std::vector<int> newIndex(end - begin);
@@ -413,9 +469,9 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             childCount_[stay + a] = asideChildren[a];
         }
         renumberParents([&](int p) { return newIndex[static_cast<std::size_t>(p - first)]; });
+        for (std::size_t i = begin; i < end; ++i)
+            placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
     }
-    for (std::size_t i = begin; i < end; ++i)
-        placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
 }
 
 void FigureModel::rebuildNames()
@@ -424,6 +480,7 @@ void FigureModel::rebuildNames()
     innerPrefixes_.clear();
     slotOf_.clear();
     placeOfSlot_.clear();
+    turnCount_ = 0;
     freeSlots_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i)
         addName(objects_[i].name, static_cast<int>(i));

@@ -5,6 +5,7 @@
 
 #include "object_list.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,10 @@ private:
     // Recomputes objects[from] and the objects of [from, to) built on it.
     void evaluateRange(std::size_t from, std::size_t to);
     void rebuildNames();
+    // The place of the object that holds `slot`: placeOfSlot_ with the turns since it was written.
+    int placeOf(int slot) const;
+    // Writes the pending turns into placeOfSlot_ (before anything else writes there).
+    void settlePlaces();
     void addName(const std::string &name, int index);
     void dropName(const std::string &name, int index);
 
@@ -79,6 +84,15 @@ private:
     std::unordered_map<std::string, int> names_; // name -> slot
     std::vector<int> slotOf_;
     std::vector<int> placeOfSlot_;
+    // A redefined object moved far passes many objects, and each of them changes place: rather than
+    // rewriting all their slots' places at each move, the last turns of a range are kept (the
+    // objects of [begin, split) went after those of [split, end)) and applied when a place is read,
+    // up to turns_.size() of them, then written once for them all.
+    struct Turn {
+        int begin, split, end;
+    };
+    std::array<Turn, 32> turns_{};
+    int turnCount_ = 0;
     std::vector<int> freeSlots_;
     // How many objects are named "<prefix>/...", by prefix (inner objects of uses).
     std::unordered_map<std::string, int> innerPrefixes_;
