@@ -72,7 +72,6 @@ FigureModel::FigureModel()
 {
     objects_.handles_.reserve(128);
     highestParent_.reserve(128);
-    childCount_.reserve(128);
     names_.reserve(128);
     append(given("Roxy", Kind::Frame, FrameValue{}));
     append(given("Uoxy", Kind::Length, Number{1}));
@@ -95,8 +94,7 @@ void FigureModel::append(Object &&object)
 {
     highestParent_.push_back(highestOf(object.definition));
     for (int p : object.definition.parents)
-        ++childCount_[static_cast<std::size_t>(p)];
-    childCount_.push_back(0);
+        ++childrenOf(static_cast<std::size_t>(p));
     objects_.push_back(std::move(object));
 }
 
@@ -149,7 +147,7 @@ void FigureModel::settlePlaces()
     turnCount_ = 0;
 }
 
-void FigureModel::addName(const std::string &name, int index)
+void FigureModel::addName(const std::string &name, int index, int children)
 {
     settlePlaces();
     int slot;
@@ -159,8 +157,10 @@ void FigureModel::addName(const std::string &name, int index)
     } else {
         slot = static_cast<int>(placeOfSlot_.size());
         placeOfSlot_.push_back(-1);
+        childrenOfSlot_.push_back(0);
     }
     placeOfSlot_[static_cast<std::size_t>(slot)] = index;
+    childrenOfSlot_[static_cast<std::size_t>(slot)] = children;
     if (slotOf_.size() <= static_cast<std::size_t>(index))
         slotOf_.resize(static_cast<std::size_t>(index) + 1, -1);
     slotOf_[static_cast<std::size_t>(index)] = slot;
@@ -188,7 +188,7 @@ std::vector<int> FigureModel::dependents(int index) const
     std::vector<int> result;
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size())
         return result;
-    if (childCount_[static_cast<std::size_t>(index)] == 0)
+    if (childrenOf(static_cast<std::size_t>(index)) == 0)
         return {index};
     // inSet runs from `index` on: nothing before it is built on it.
     const std::size_t from = static_cast<std::size_t>(index);
@@ -275,9 +275,9 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
     object.locked = old.locked;
     object.forbidden = old.forbidden;
     for (int p : old.definition.parents)
-        --childCount_[static_cast<std::size_t>(p)];
+        --childrenOf(static_cast<std::size_t>(p));
     for (int p : object.definition.parents)
-        ++childCount_[static_cast<std::size_t>(p)];
+        ++childrenOf(static_cast<std::size_t>(p));
     old = std::move(object);
     highestParent_[static_cast<std::size_t>(existing)] = highestOf(old.definition);
     int index = existing;
@@ -329,12 +329,11 @@ void FigureModel::truncate(std::size_t size)
     while (objects_.size() > size) {
         dropName(objects_.back().name, static_cast<int>(objects_.size()) - 1);
         for (int p : objects_.back().definition.parents)
-            --childCount_[static_cast<std::size_t>(p)];
+            --childrenOf(static_cast<std::size_t>(p));
         objects_.pop_back();
     }
     slotOf_.resize(objects_.size());
     highestParent_.resize(objects_.size());
-    childCount_.resize(objects_.size());
 }
 
 int FigureModel::removeWithDependents(int index)
@@ -359,9 +358,10 @@ bool FigureModel::rename(int index, std::string name)
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size() || name.empty() || find(name) >= 0)
         return false;
     Object &o = objects_[static_cast<std::size_t>(index)];
+    const int children = childrenOf(static_cast<std::size_t>(index));
     dropName(o.name, index);
     o.name = std::move(name);
-    addName(o.name, index);
+    addName(o.name, index, children);
     return true;
 }
 
@@ -373,12 +373,12 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
     std::vector<Object *> reordered;
     reordered.reserve(newOrder.size());
     highestParent_.clear();
-    childCount_.assign(newOrder.size(), 0);
+    std::vector<int> children(newOrder.size(), 0);
     for (int old : newOrder) {
         Object *o = objects_.handles_[static_cast<std::size_t>(old)];
         for (int &p : o->definition.parents) {
             p = newIndex[static_cast<std::size_t>(p)];
-            ++childCount_[static_cast<std::size_t>(p)];
+            ++children[static_cast<std::size_t>(p)];
         }
         highestParent_.push_back(highestOf(o->definition));
         reordered.push_back(o);
@@ -389,6 +389,8 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
             objects_.release(left);
     objects_.handles_ = std::move(reordered);
     rebuildNames();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        childrenOf(i) = children[i];
 }
 
 void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std::vector<char> &moving,
@@ -428,21 +430,19 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
         turn(handles);
         turn(slotOf_);
         turn(highestParent_);
-        turn(childCount_);
         const int moved = static_cast<int>(movingCount), stayed = static_cast<int>(end - begin) - moved;
         renumberParents([&](int p) { return p < first + moved ? p + stayed : p - moved; });
         turns_[static_cast<std::size_t>(turnCount_++)] = {first, first + moved, static_cast<int>(end)};
     } else {
         settlePlaces();
         // One pass: the objects that stay are packed from `begin` on, those that move are set aside
-        // (their handles, slots, highest parents and counts of children), then put after them.
+        // (their handles, slots and highest parents), then put after them.
         std::vector<int> newIndex(end - begin);
         std::vector<Object *> aside;
-        std::vector<int> asideSlots, asideHighest, asideChildren;
+        std::vector<int> asideSlots, asideHighest;
         aside.reserve(movingCount);
         asideSlots.reserve(movingCount);
         asideHighest.reserve(movingCount);
-        asideChildren.reserve(movingCount);
         std::size_t stay = begin, moved = end - movingCount;
         for (std::size_t k = begin; k < end; ++k) {
             if (moving[k - begin]) {
@@ -450,14 +450,12 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
                 aside.push_back(handles[k]);
                 asideSlots.push_back(slotOf_[k]);
                 asideHighest.push_back(highestParent_[k]);
-                asideChildren.push_back(childCount_[k]);
             } else {
                 newIndex[k - begin] = static_cast<int>(stay);
                 if (stay != k) {
                     handles[stay] = handles[k];
                     slotOf_[stay] = slotOf_[k];
                     highestParent_[stay] = highestParent_[k];
-                    childCount_[stay] = childCount_[k];
                 }
                 ++stay;
             }
@@ -466,7 +464,6 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             handles[stay + a] = aside[a];
             slotOf_[stay + a] = asideSlots[a];
             highestParent_[stay + a] = asideHighest[a];
-            childCount_[stay + a] = asideChildren[a];
         }
         renumberParents([&](int p) { return newIndex[static_cast<std::size_t>(p - first)]; });
         for (std::size_t i = begin; i < end; ++i)
@@ -480,6 +477,7 @@ void FigureModel::rebuildNames()
     innerPrefixes_.clear();
     slotOf_.clear();
     placeOfSlot_.clear();
+    childrenOfSlot_.clear();
     turnCount_ = 0;
     freeSlots_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i)

@@ -69,7 +69,10 @@ private:
     int placeOf(int slot) const;
     // Writes the pending turns into placeOfSlot_ (before anything else writes there).
     void settlePlaces();
-    void addName(const std::string &name, int index);
+    // Gives the object at `index` a slot for its name, with `children` (see childrenOfSlot_).
+    void addName(const std::string &name, int index, int children = 0);
+    int &childrenOf(std::size_t index) { return childrenOfSlot_[static_cast<std::size_t>(slotOf_[index])]; }
+    int childrenOf(std::size_t index) const { return childrenOfSlot_[static_cast<std::size_t>(slotOf_[index])]; }
     void dropName(const std::string &name, int index);
 
     // Names lead to slots, and slots to places: moving objects updates their slots' places, and
@@ -79,11 +82,12 @@ private:
     // parent is before a place cannot be built on anything from that place on: the walks over the
     // objects after a redefined one read this compact array and visit only the objects that may be.
     std::vector<int> highestParent_;
-    // childCount_[i]: how many times objects_[i] is a parent (an object with none has no dependents).
-    std::vector<int> childCount_;
     std::unordered_map<std::string, int> names_; // name -> slot
     std::vector<int> slotOf_;
     std::vector<int> placeOfSlot_;
+    // childrenOfSlot_[slot]: how many times the object holding the slot is a parent (an object with
+    // none has no dependents). Kept by slot, it stays where it is when objects change places.
+    std::vector<int> childrenOfSlot_;
     // A redefined object moved far passes many objects, and each of them changes place: rather than
     // rewriting all their slots' places at each move, the last turns of a range are kept (the
     // objects of [begin, split) went after those of [split, end)) and applied when a place is read,
