@@ -7,7 +7,8 @@
 #   2. the course with cmake/mingw-w64-x86_64.cmake, in build/windows/course;
 #   3. build/windows/pythagore-<version>-win64.zip (the program folder, runnable from anywhere)
 #      and build/windows/pythagore-<version>-setup.exe (NSIS installer, silent with /S).
-# Options: --qt-only (stop after step 1), --tests (also build the tests for Windows).
+# Options: --qt-only (stop after step 1), --tests (also build the Windows suite of the tests: the
+# engine's, the platform's and three forms', listed below), --all-tests (also build every test).
 # PYTHA_JOBS sets the number of parallel build jobs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -18,7 +19,8 @@ for arg in "$@"; do
   case $arg in
     --qt-only) qt_only=1 ;;
     --tests) with_tests=1 ;;
-    *) echo "usage : $0 [--qt-only] [--tests]" >&2; exit 2 ;;
+    --all-tests) with_tests=2 ;;
+    *) echo "usage : $0 [--qt-only] [--tests | --all-tests]" >&2; exit 2 ;;
   esac
 done
 
@@ -37,7 +39,17 @@ qt_options=(
   -no-opengl -no-dbus -no-icu -no-feature-tabletevent
   -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
   -no-feature-printsupport
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  # What the course does not use is not built: a first build on two cores takes long enough.
+  -no-feature-vulkan -no-feature-gif -no-feature-jpeg -no-feature-movie
+  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+  -no-feature-textmarkdownwriter -no-feature-systemtrayicon -no-feature-sessionmanager
+  -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget
+  -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog -no-feature-filedialog
+  -no-feature-wizard -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+  -no-feature-undoview -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox
+  -no-feature-keysequenceedit -no-feature-splashscreen
 )
 compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 qt_key=$(printf '%s\n' "$qt_deb_version" "$compiler_version" "${qt_options[@]}" | sha256sum | cut -c1-12)
@@ -102,11 +114,29 @@ cmake -S "$PYTHA_ROOT" -B "$out/course" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_EXE_LINKER_FLAGS="-static" -DPYTHA_BENCH=OFF \
   -DPYTHA_WINDOWS_ICON="$out/icon/pythagore.ico" >/dev/null
-if [ $with_tests -eq 1 ]; then
-  cmake --build "$out/course" -j "$PYTHA_JOBS"
-else
-  cmake --build "$out/course" --target pythagore -j "$PYTHA_JOBS"
-fi
+# The Windows suite: the engine's tests, those of what differs on Windows (the platform interface,
+# the window that cannot be moved, the shipped fonts, Qt's French, the command line, the screen
+# sizes), and three forms with figures, plane and space. Each test program links a static Qt, so
+# building all of them costs more than the rest of the course on two cores: --all-tests does.
+windows_suite=(
+  tst_figure_reader tst_figure_values tst_runtime_lines tst_figure_model tst_figure_allocations
+  tst_figure_pinned tst_construction_kinds tst_figure_bounds tst_figure_numerics tst_name_runs
+  space_model_test rtf_reader_test text_test spoken_numbers_test
+  windows_test window_move_windows_test windows_fonts_test qt_translations_test command_line_test
+  screen_sizes_test
+  pyth2_test theorem_exercise_test ex33_test
+)
+# What check_windows.sh runs: "all", or the names of the suite's ctest tests (screen_sizes_test
+# runs as one test per screen size).
+rm -f "$out/course/windows-tests"
+case $with_tests in
+  1) cmake --build "$out/course" -j "$PYTHA_JOBS" --target pythagore "${windows_suite[@]}"
+     printf '%s\n' "${windows_suite[@]}" | sed 's/^screen_sizes_test$/screen_sizes_[0-9x]*/' \
+       >"$out/course/windows-tests" ;;
+  2) cmake --build "$out/course" -j "$PYTHA_JOBS"
+     echo all >"$out/course/windows-tests" ;;
+  *) cmake --build "$out/course" --target pythagore -j "$PYTHA_JOBS" ;;
+esac
 echo "== Programme Windows construit en $((SECONDS - start)) s"
 
 # --- 3. The program folder, the zip and the installer -------------------------------------------

@@ -88,6 +88,15 @@ const Segment kSegments[9] = {
     {{"R", "Q"}, "segment bleu de longueur 12", kBlue, 3},
 };
 
+// The segment that has `point` as an end; nullptr when none.
+const Segment *segmentOf(const QString &point)
+{
+    for (const Segment &segment : kSegments)
+        if (point == QLatin1String(segment.ends[0]) || point == QLatin1String(segment.ends[1]))
+            return &segment;
+    return nullptr;
+}
+
 const char *const kRows[10] = {
     "Côtés du triangle rouge : 3, 4 et 5",
     "5² = 25     3² = 9     4² = 16 ",
@@ -155,8 +164,14 @@ rpyt1::rpyt1(QWidget *parent) : LessonForm(QStringLiteral("rpyt1"), QStringLiter
     }
     screen_reader::describe(Text4[9], QStringLiteral("Conclusion"), {});
     screen_reader::describeFigure(GP0Ctl1, QStringLiteral("Figure"));
-    // the hint follows the point moved; a closed triangle is news, told once (figureMoved)
-    GP0Ctl1->setMoveReport(screen_reader::readBoxes({Text2}, QStringLiteral(" : ")));
+    // The hint of the segment moved last, as the box shows it before the timer wipes it (a
+    // description that changed by itself would be stale for a screen reader); a closed triangle
+    // is news, told once (figureMoved).
+    GP0Ctl1->setMoveReport([this] {
+        const Segment *segment = segmentOf(GP0Ctl1->MovedObjectName());
+        return segment ? QStringLiteral("%1 : %2").arg(Text2->accessibleName(), QString::fromUtf8(segment->hint))
+                       : QString();
+    });
     screen_reader::setReadingOrder(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { refaire(); });
@@ -238,12 +253,10 @@ bool rpyt1::testTriangle(int triangle)
 void rpyt1::identifyMovedObject()
 {
     v().movedObject = GP0Ctl1->MovedObjectName();
-    for (const Segment &segment : kSegments) {
-        if (v().movedObject == QLatin1String(segment.ends[0]) || v().movedObject == QLatin1String(segment.ends[1])) {
-            Text2->setTextColour(segment.colour);
-            Text2->setText(QString::fromUtf8(segment.hint));
-            v().currentTriangle = segment.triangle;
-        }
+    if (const Segment *segment = segmentOf(v().movedObject)) {
+        Text2->setTextColour(segment->colour);
+        Text2->setText(QString::fromUtf8(segment->hint));
+        v().currentTriangle = segment->triangle;
     }
 }
 

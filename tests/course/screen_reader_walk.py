@@ -442,7 +442,77 @@ def play_rpyt1():
     tab_until(named("point I"), "le point I", most=80)
     say("\n== rpyt1 : Droite cinq fois")
     move_and_check(win, ["Right"] * 5, "rpyt1, I déplacé")
+    close_red_triangle(win)
     close_window("RECIPROQUE 1")
+
+
+def place_of(win, point):
+    """The point's coordinates, as its description says them ("F : 5,98 ; 12, sur …")."""
+    import re
+    for name, description in figure_objects(win).items():
+        if name == f"point {point}" or name.startswith(f"point {point},"):
+            found = re.search(rf"\b{point} : (-?\d+(?:,\d+)?) ; (-?\d+(?:,\d+)?)", description or "")
+            if found:
+                return tuple(float(v.replace(",", ".")) for v in found.groups())
+    fail(f"rpyt1 : la place du point {point} n'est pas dite")
+
+
+def steer(win, point, target, near=0.15):
+    """Moves the focused point with the arrows (Maj for ten pixels) until it stands on `target`
+    (within `near`), or as near as a pixel allows, reading its place after each key as a blind
+    pupil reads it."""
+    import math
+    here = place_of(win, point)
+    for _ in range(120):
+        dx, dy = target[0] - here[0], target[1] - here[1]
+        if math.hypot(dx, dy) < near:
+            return here
+        tries = ["Right" if dx > 0 else "Left", "Up" if dy > 0 else "Down"]
+        if abs(dy) > abs(dx):
+            tries.reverse()
+        for arrow in tries:
+            far = abs(dx if arrow in ("Left", "Right") else dy) > 1.5
+            key(("shift+" if far else "") + arrow, wait=0.05)
+            now = place_of(win, point)
+            if math.hypot(target[0] - now[0], target[1] - now[1]) < math.hypot(dx, dy) - 1e-9:
+                break
+        else:
+            if math.hypot(dx, dy) < 0.3:
+                return here  # a pixel further is further away
+            fail(f"rpyt1 : le point {point} n'approche plus de {target} (il est en {now})")
+        here = now
+    fail(f"rpyt1 : le point {point} n'atteint pas {target}")
+
+
+def close_red_triangle(win):
+    """The red triangle closed with the keys: A onto C, D a quarter turn round C, E onto D, F
+    onto B. Its news must be told once, by F, which closed it, and kept by no object."""
+    say("\n== rpyt1 : le triangle rouge fermé au clavier (A sur C, D, E sur D, F sur B)")
+    tab_until(named("point A"), "le point A", backwards=True)
+    steer(win, "A", place_of(win, "C"))
+    c = place_of(win, "C")
+    tab_until(named("point D"), "le point D")
+    steer(win, "D", (c[0], c[1] - 4), near=0.02)  # a quarter turn: BD = 5
+    say(f"  -- A en {place_of(win, 'A')}, B en {place_of(win, 'B')}, D en {place_of(win, 'D')}")
+    tab_until(named("point E"), "le point E")
+    steer(win, "E", place_of(win, "D"))
+    tab_until(named("point F"), "le point F")
+    start = len(heard)
+    steer(win, "F", place_of(win, "B"))
+    pump(1.0)
+    news = [(n, d) for kind, n, _, d in heard[start:] if kind == "description" and "exact" in d]
+    for n, d in news:
+        say(f"  (change) « {n} » : {d}")
+    if len(news) != 1 or not news[0][0].startswith("point F") or \
+            "Triangle rouge exact. Côtés du triangle rouge : 3, 4 et 5" not in news[0][1]:
+        boxes = [text_of(node) for node, _ in walk(win) if describe(node)[0] == "Triangle rouge"]
+        fail(f"rpyt1 : le triangle rouge fermé n'est pas dit une fois, par F : {news} "
+             f"(F en {place_of(win, 'F')}, B en {place_of(win, 'B')}, « Triangle rouge » : {boxes})")
+    report(key("Tab", wait=0.8))
+    kept = [n for n, d in figure_objects(win).items() if "exact" in (d or "")]
+    if kept:
+        fail(f"rpyt1 : la nouvelle reste dans la description de {kept}")
+    say("  -- dit une fois, par F ; aucun objet ne la garde")
 
 
 def play_menus():

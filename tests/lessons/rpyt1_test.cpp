@@ -118,6 +118,7 @@ private slots:
     void pointsToMoveStayInView_data();
     void pointsToMoveStayInView();
     void closedTriangleIsToldOnce();
+    void wipedHintLeavesTheDescriptionAlone();
 };
 
 void Rpyt1Test::opening()
@@ -450,6 +451,28 @@ void Rpyt1Test::closedTriangleIsToldOnce()
         QVERIFY2(told.filter("exact").isEmpty(), qPrintable(told.join('\n')));
         QVERIFY2(descriptions().filter("exact").isEmpty(), qPrintable(descriptions().join('\n')));
     }
+}
+
+// The moved point's description says the hint of its segment; the timer that wipes the hint
+// from the screen does not change what a screen reader was told (it would not hear that change).
+void Rpyt1Test::wipedHintLeavesTheDescriptionAlone()
+{
+    rpyt1::setHintTimerInterval(150);
+    auto *form = openLesson<rpyt1>("rpyt1");
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    GP0Ctl *f = plane(form->GP0Ctl1);
+    drag(f, "A", {-8, 10});
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(f);
+    QAccessibleInterface *a = nullptr;
+    for (int i = 0; i < face->childCount() && !a; ++i)
+        if (face->child(i)->text(QAccessible::Name) == "point A, rouge")
+            a = face->child(i);
+    QVERIFY(a);
+    const QString told = a->text(QAccessible::Description);
+    QCOMPARE(told, QString("A : -8 ; 10. Indication : segment rouge de longueur 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->Text2->text(), QString(), 10000);
+    QCOMPARE(a->text(QAccessible::Description), told);
 }
 
 QTEST_MAIN(Rpyt1Test)

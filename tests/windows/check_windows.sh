@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows program under Wine on a private Xvfb display, after
-# `scripts/windows.sh --tests`:
-#   1. the test suite built for Windows (ctest, each test run by tests/support/wine-run.sh);
+# `scripts/windows.sh --tests` (or --all-tests):
+#   1. the tests built for Windows (ctest, each test run by tests/support/wine-run.sh): the Windows
+#      suite, or every test after --all-tests;
 #   2. the installer run silently (/S) into a fresh Wine prefix; the program started from its
 #      Start-menu shortcut's target; "Théorème de Pythagore" > "Enoncé" opened from the keyboard;
 #      the lesson pane of the screenshot read back by OCR (its first words, "À toi");
@@ -63,8 +64,18 @@ new_prefix "$check/prefix-tests" || failures+=("préfixe Wine des tests")
 # plugin's FreeType engine, which a Windows build of Qt hints fully (wider digits than Debian's and
 # than the Windows font engine a pupil's machine uses); the shipped faces under the windows plugin
 # are checked by windows_fonts_test, and the five other screen sizes run here.
-if ! (cd "$out/course" && ctest -j "$jobs" --timeout 600 --output-on-failure -E '^screen_sizes_3840x2160$' \
-        >"$check/ctest.log" 2>&1); then
+built=$(cat "$out/course/windows-tests" 2>/dev/null)
+only=()
+if [ -z "$built" ]; then
+  echo "aucun test construit pour Windows : lancer d'abord scripts/windows.sh --tests"
+  failures+=("tests Windows absents")
+elif [ "$built" != all ]; then
+  only=(-R "^($(paste -sd'|' "$out/course/windows-tests"))\$")
+fi
+if [ -z "$built" ]; then
+  :
+elif ! (cd "$out/course" && ctest -j "$jobs" --timeout 600 --output-on-failure "${only[@]}" \
+          -E '^screen_sizes_3840x2160$' >"$check/ctest.log" 2>&1); then
   grep -E 'Failed|Timeout|tests passed|FAIL!' "$check/ctest.log" | head -40
   failures+=("tests Windows")
 else

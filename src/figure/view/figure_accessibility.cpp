@@ -614,7 +614,6 @@ FigureAccessibility::FigureAccessibility(GP0Ctl *figure) : figure_(figure)
     QObject::connect(&settle_, &QTimer::timeout, [this] {
         if (stepsUntold_)
             tellChanges(true);
-        tellHeldNews();
     });
 }
 
@@ -733,6 +732,9 @@ void FigureAccessibility::tellChanges(bool moved)
 {
     settle_.stop();
     stepsUntold_ = false;
+    // news waiting for the end of a move is told with the focused object's new place, in one
+    // change (a reader that reads the description when the event comes would hear it twice)
+    const bool withNews = !heldNews_.isEmpty() && !focusing_ && focusSerial_ >= 0 && figure_->hasFocus();
     bool focusedChanged = false;
     for (long serial : exposedSerials()) {
         const QString now = lastingDescription(serial);
@@ -749,9 +751,13 @@ void FigureAccessibility::tellChanges(bool moved)
         }
         tellDescription(serial);
     }
-    if (focusSerial_ >= 0 && (focusedChanged || (moved && indexOf(focusSerial_) >= 0)) &&
-        toldDescriptions_.count(focusSerial_))
+    if (withNews)
+        tellHeldNews();
+    else if (focusSerial_ >= 0 && (focusedChanged || (moved && indexOf(focusSerial_) >= 0)) &&
+             toldDescriptions_.count(focusSerial_))
         tellDescription(focusSerial_);
+    if (!focusing_ && !heldNews_.isEmpty()) // no focused object: the figure tells it
+        tellHeldNews();
 }
 
 void FigureAccessibility::focus(const std::string &name)
@@ -766,7 +772,9 @@ void FigureAccessibility::focus(const std::string &name)
     if (before >= 0 && before != serial && figure_->moveReport().size() && toldDescriptions_.count(before) &&
         indexOf(before) >= 0)
         tellDescription(before);
+    focusing_ = true; // news waits until the focus is told
     tellChanges();
+    focusing_ = false;
     if (serial < 0 || !figure_->hasFocus())
         return;
     const std::vector<long> now = exposedSerials();
@@ -788,6 +796,7 @@ void FigureAccessibility::focus(const std::string &name)
 void FigureAccessibility::stepped(bool repeating)
 {
     clearNote(); // a move: what was built is said
+    newsThisStep_ = false;
     // X may send a held key's repeats as presses and releases without the repeat flag: a step
     // within a second of the last one is a repeat as well
     const bool soon = lastStep_.isValid() && lastStep_.elapsed() < kRepeatWindowMs;
@@ -802,13 +811,13 @@ void FigureAccessibility::stepped(bool repeating)
 
 void FigureAccessibility::moveEnded(bool byPointer)
 {
-    clearNote();
+    // news the last key step told stays until the next event: the key's release is not one
+    if (byPointer || !newsThisStep_)
+        clearNote();
     if (byPointer)
         tellChanges(true);
     else if (!stepsUntold_) // the steps of a repeating key are told when the repeat has stopped
         tellChanges(false);
-    if (!stepsUntold_)
-        tellHeldNews();
 }
 
 void FigureAccessibility::forgetToldNote()
@@ -833,20 +842,22 @@ void FigureAccessibility::dropNote()
     heldNews_.clear();
 }
 
+void FigureAccessibility::holdNews(const QString &news)
+{
+    if (!news.isEmpty())
+        heldNews_ << news;
+}
+
 void FigureAccessibility::tellHeldNews()
 {
     if (!heldNews_.isEmpty())
         announce(std::exchange(heldNews_, {}).join(QLatin1Char(' ')));
 }
 
-void FigureAccessibility::announce(const QString &news, bool moving)
+void FigureAccessibility::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
-    if (moving || stepsUntold_) {
-        heldNews_ << news;
-        return;
-    }
     const std::vector<long> now = exposedSerials();
     if (focusSerial_ >= 0 && figure_->hasFocus() && std::find(now.begin(), now.end(), focusSerial_) != now.end()) {
         clearNote();
@@ -854,6 +865,7 @@ void FigureAccessibility::announce(const QString &news, bool moving)
         note_ = news;
         noteShown_ = true;
         noteTold_ = true;
+        newsThisStep_ = true;
         tellDescription(focusSerial_);
         return;
     }

@@ -68,8 +68,8 @@ public:
     // changed.
     void sync(bool quiet = false);
     // Tells every object whose description changed since it was last told (DescriptionChanged,
-    // one each, the focused object last); `moved`: the focused object tells its description
-    // anyway (the form's live report may have changed with it).
+    // one each, the focused object last), then the news held during a move; `moved`: the focused
+    // object tells its description anyway (the form's live report may have changed with it).
     void tellChanges(bool moved = false);
     // Gives the accessible focus to the object named `name` ("" takes it back) and says so. A
     // line to say once on that object is then told in one DescriptionChanged.
@@ -90,10 +90,11 @@ public:
     // Drops a line not told yet (what it spoke of was taken back).
     void dropNote();
     // Tells `news` once, in one DescriptionChanged of the focused object (of the figure when
-    // none); the next event tells the lasting description again. News that comes while a move
-    // is under way (`moving`, or the steps of a repeating key not told yet) waits for the move's
-    // end and is told after what the move changed.
-    void announce(const QString &news, bool moving = false);
+    // none); the next event tells the lasting description again.
+    void announce(const QString &news);
+    // News that came during a move: told when the move's changes are (tellChanges), with the
+    // focused object's new place in the same change.
+    void holdNews(const QString &news);
     QString figureNews() const { return figureNews_; }
 
     long focusSerial() const { return focusSerial_; }
@@ -132,8 +133,10 @@ private:
     bool noteTold_ = false;
     bool noteShown_ = false; // the note is part of the description only while it is told
     QString figureNews_;     // a news the figure itself carries (no object has the focus)
-    QStringList heldNews_;   // news that came during a move, told at its end
+    QStringList heldNews_;   // news not told yet (holdNews)
     void tellHeldNews();
+    bool focusing_ = false;  // focus() is telling the changes before the focus itself
+    bool newsThisStep_ = false; // news told since the last keyboard step
     bool stepsUntold_ = false;
     QTimer settle_;          // a repeating key paused
     QElapsedTimer lastStep_; // since the last keyboard step

@@ -220,9 +220,13 @@ QString GP0Ctl::MovedObjectName() const { return QString::fromStdString(figure_.
 
 void GP0Ctl::tellScreenReader(const QString &news)
 {
-    // after the focus a caller may just have given is told (focusInEvent's queued call); during
-    // a move, after what the move changed, once it ends
-    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news, drag_.active()); }, Qt::QueuedConnection);
+    // during a move (or its end), told with what the move changed once it ends; else after the
+    // focus a caller may just have given (focusInEvent's queued call)
+    if (drag_.active() || endingMove_) {
+        access_.holdNews(news);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, news] { access_.announce(news); }, Qt::QueuedConnection);
 }
 
 void GP0Ctl::holdScreenReaderNews(bool hold)
@@ -411,10 +415,13 @@ void GP0Ctl::endMove()
     const bool byPointer = !keyboardMove_;
     keyboardMove_ = false;
     if (drag_.end()) {
+        // what the form does at the end of the move is told with it, once
+        endingMove_ = true;
         emit EventMobileBougeGP(0);
         // a drag tells its end, with what the form wrote meanwhile; the keyboard what it has not
         // told yet (the steps of a repeating key)
         access_.moveEnded(byPointer);
+        endingMove_ = false;
     }
 }
 

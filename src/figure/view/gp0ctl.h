@@ -100,9 +100,9 @@ private:
     // Chooses the next point; `tell` gives it the accessible focus at once (else the caller does).
     bool selectNext(bool forward, bool tell = true);
     // The objects changed (a line, a construction, a move that made one undefined): tell it.
-    // During a move (or while the form holds the news) only the children are told; the names
-    // and descriptions when it ends.
-    void objectsChanged() { access_.sync(drag_.active() || newsHeld_); }
+    // During a move, its end (or while the form holds the news) only the children are told; the
+    // names and descriptions when it has ended.
+    void objectsChanged() { access_.sync(drag_.active() || newsHeld_ || endingMove_); }
     // The points on a line, a circle or a segment that the pupil may move and that stand in view:
     // taken before a move or a run-time line, so that keepInView can bring back those it took
     // out of view (all but `moved`, the point the pupil moves himself).
@@ -121,5 +121,6 @@ private:
     std::string selected_;
     std::string hovered_;
     bool newsHeld_ = false;
+    bool endingMove_ = false; // the form answers the end of a move
     mutable FigureAccessibility access_{this};
 };
