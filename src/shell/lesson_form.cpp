@@ -67,7 +67,15 @@ void LessonForm::layOutFrame()
     const QRect area = availableArea();
     m_restoredPos = area.topLeft();
     resize(largestClientSize(this));
-    move(m_restoredPos);
+    // Once the native window exists (its frame was asked of it), QWidget::move() places the client
+    // area, not the frame: the title bar would then be above the screen. The client goes inside
+    // the frame that the area's corner holds.
+    if (windowHandle()) {
+        const QMargins frame = windowFrame(this);
+        move(m_restoredPos + QPoint(frame.left(), frame.top()));
+    } else {
+        move(m_restoredPos);
+    }
     layOutFigures();
     applyScale();
 }
