@@ -796,6 +796,7 @@ void FigureAccessibility::focus(const std::string &name)
 void FigureAccessibility::stepped(bool repeating)
 {
     clearNote(); // a move: what was built is said
+    newsThisStep_ = false;
     // X may send a held key's repeats as presses and releases without the repeat flag: a step
     // within a second of the last one is a repeat as well
     const bool soon = lastStep_.isValid() && lastStep_.elapsed() < kRepeatWindowMs;
@@ -810,7 +811,9 @@ void FigureAccessibility::stepped(bool repeating)
 
 void FigureAccessibility::moveEnded(bool byPointer)
 {
-    clearNote();
+    // news the last key step told stays until the next event: the key's release is not one
+    if (byPointer || !newsThisStep_)
+        clearNote();
     if (byPointer)
         tellChanges(true);
     else if (!stepsUntold_) // the steps of a repeating key are told when the repeat has stopped
@@ -862,6 +865,7 @@ void FigureAccessibility::announce(const QString &news)
         note_ = news;
         noteShown_ = true;
         noteTold_ = true;
+        newsThisStep_ = true;
         tellDescription(focusSerial_);
         return;
     }

@@ -136,6 +136,7 @@ private:
     QStringList heldNews_;   // news not told yet (holdNews)
     void tellHeldNews();
     bool focusing_ = false;  // focus() is telling the changes before the focus itself
+    bool newsThisStep_ = false; // news told since the last keyboard step
     bool stepsUntold_ = false;
     QTimer settle_;          // a repeating key paused
     QElapsedTimer lastStep_; // since the last keyboard step

@@ -143,6 +143,7 @@ private slots:
     void undoSaysWhatItRemoved();
     void dragIsHeardAtItsEnd();
     void newsDuringADragWaitsForItsEnd();
+    void newsOfAKeyStepOutlivesTheKeysRelease();
     void constructionIsAnnounced();
     void runTimeLinesShowAndHide();
     void focusStaysWhileMenusSwitch();
@@ -478,6 +479,36 @@ void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
     QCOMPARE(ofQ.size(), 1); // the news and its new place together
     QVERIFY2(ofQ[0].startsWith("description point Q: Triangle fermé. Q : -3"), qPrintable(ofQ.join("\n")));
     QCOMPARE(Heard::events.filter("fermé").size(), 1);
+}
+
+// News that a key's step brings (the form answers the move) is told with the point's new place in
+// one change, and the key's release does not take it back at once: the next key does.
+void Gp0ctlAccessibilityTest::newsOfAKeyStepOutlivesTheKeysRelease()
+{
+    GP0Ctl f{QByteArray(kTwoPoints)};
+    f.resize(400, 400);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.clearFocus();
+    f.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    bool told = false;
+    connect(&f, &FigureControl::EventMobileBougeGP, &f, [&](int) {
+        if (!std::exchange(told, true))
+            f.tellScreenReader(QStringLiteral("Triangle fermé"));
+    });
+    Heard::events.clear();
+    QTest::keyClick(&f, Qt::Key_Right, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    const QStringList ofP = Heard::events.filter("description point P");
+    QCOMPARE(ofP.size(), 1);
+    QVERIFY2(ofP[0].startsWith("description point P: Triangle fermé. P : 1,"), qPrintable(ofP[0]));
+    QVERIFY(faceOf(&f)->focusChild()->text(QAccessible::Description).startsWith("Triangle fermé"));
+    Heard::events.clear();
+    QTest::keyClick(&f, Qt::Key_Tab); // on to Q: P's lasting description comes back
+    QVERIFY2(Heard::events.filter(QRegularExpression("^description point P: P : 1,")).size() == 1,
+             qPrintable(Heard::events.join("\n")));
+    QVERIFY(Heard::events.filter("fermé").isEmpty());
 }
 
 // The pupil builds C: C's child gets the focus and is heard "Point C construit" once.
