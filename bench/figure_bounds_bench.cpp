@@ -11,8 +11,9 @@
 // about 65,000 objects sent again. Budget: 1 s at n = 100,000.
 //
 // FarMoves: 10,000 objects each moved past 10,000 points and the objects not yet moved (budget 1 s);
-// FarMovesPast100000: 1,000 objects each moved past 100,000 (the same budget). Each move is linear
-// in the objects it passes (their handles and indices), so the time grows with moves x objects.
+// FarMovesPast100000: 1,000 objects each moved past 100,000 (the same budget); FarMovesAtTheCap:
+// 10,000 objects each moved past 90,000 (100,000 objects in all, the cap; budget 1 s). Each move is
+// linear in the objects it passes (their handles and indices), so the time grows with moves x objects.
 #include "figure/figure.h"
 
 #include "../tests/figure/bounded_cases.h"
@@ -120,9 +121,12 @@ const bool registered = [] {
         ->Arg(10000)
         ->Arg(100000);
     benchmark::RegisterBenchmark("BM_Bounded/UseAgainFiveTimes", useAgain)->Unit(benchmark::kMillisecond)->Iterations(1);
-    // 10,000 objects each moved past 10,000 others; 1,000 past 100,000.
+    // 10,000 objects each moved past 10,000 others; 1,000 past 100,000; 10,000 past 90,000.
     benchmark::RegisterBenchmark("BM_Bounded/FarMoves", farMoves, 10000, 10000)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/FarMovesPast100000", farMoves, 1000, 100000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Bounded/FarMovesAtTheCap", farMoves, 10000, 90000)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("BM_Bounded/NestedBlocks", nestedBlocks)->Unit(benchmark::kMillisecond)->Iterations(3);

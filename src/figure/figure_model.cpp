@@ -42,13 +42,36 @@ int highestOf(const Definition &d)
     return highest;
 }
 
+// The first place of [from, to) whose highest parent is `bound` or later (`to` when none). Most
+// objects of a long walk are built on nothing after the place it starts from: they are passed over
+// sixty-four at a time.
+inline std::size_t nextBuiltOnOrAfter(const std::vector<int> &highest, std::size_t from, std::size_t to, int bound)
+{
+    constexpr std::size_t step = 64;
+    const int *h = highest.data();
+    const std::size_t n = std::min(to, highest.size());
+    std::size_t i = from;
+    if (i < n && h[i] >= bound) // the objects built on the start often come together
+        return i;
+    while (i + step <= n) {
+        int reaching = 0; // a count, which compilers turn into vector compares
+        for (std::size_t k = 0; k < step; ++k)
+            reaching += h[i + k] >= bound;
+        if (reaching)
+            break;
+        i += step;
+    }
+    while (i < n && h[i] < bound)
+        ++i;
+    return std::min(i, to);
+}
+
 } // namespace
 
 FigureModel::FigureModel()
 {
     objects_.handles_.reserve(128);
     highestParent_.reserve(128);
-    childCount_.reserve(128);
     names_.reserve(128);
     append(given("Roxy", Kind::Frame, FrameValue{}));
     append(given("Uoxy", Kind::Length, Number{1}));
@@ -71,15 +94,14 @@ void FigureModel::append(Object &&object)
 {
     highestParent_.push_back(highestOf(object.definition));
     for (int p : object.definition.parents)
-        ++childCount_[static_cast<std::size_t>(p)];
-    childCount_.push_back(0);
+        ++childrenOf(static_cast<std::size_t>(p));
     objects_.push_back(std::move(object));
 }
 
 int FigureModel::find(std::string_view name) const
 {
     if (const auto it = names_.find(std::string(name)); it != names_.end())
-        return placeOfSlot_[static_cast<std::size_t>(it->second)];
+        return placeOf(it->second);
     if (name.size() >= 4 && name.front() == '[' && name.back() == ']') {
         const std::string_view inner = name.substr(1, name.size() - 2);
         for (std::size_t k = 1; k < inner.size(); ++k) {
@@ -89,7 +111,7 @@ int FigureModel::find(std::string_view name) const
             std::string reversed = "[";
             reversed.append(y).append(x).append("]");
             if (const auto it = names_.find(reversed); it != names_.end())
-                return placeOfSlot_[static_cast<std::size_t>(it->second)];
+                return placeOf(it->second);
         }
     }
     return -1;
@@ -100,8 +122,34 @@ bool FigureModel::hasInnerObjects(std::string_view prefix) const
     return innerPrefixes_.count(std::string(prefix)) > 0;
 }
 
-void FigureModel::addName(const std::string &name, int index)
+int FigureModel::placeOf(int slot) const
 {
+    int place = placeOfSlot_[static_cast<std::size_t>(slot)];
+    for (int k = 0; k < turnCount_; ++k) {
+        const Turn &t = turns_[static_cast<std::size_t>(k)];
+        if (place >= t.begin && place < t.end)
+            place = place < t.split ? place + (t.end - t.split) : place - (t.split - t.begin);
+    }
+    return place;
+}
+
+void FigureModel::settlePlaces()
+{
+    if (turnCount_ == 0)
+        return;
+    int from = turns_[0].begin, to = turns_[0].end;
+    for (int k = 1; k < turnCount_; ++k) {
+        from = std::min(from, turns_[static_cast<std::size_t>(k)].begin);
+        to = std::max(to, turns_[static_cast<std::size_t>(k)].end);
+    }
+    for (int i = from; i < to; ++i)
+        placeOfSlot_[static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(i)])] = i;
+    turnCount_ = 0;
+}
+
+void FigureModel::addName(const std::string &name, int index, int children)
+{
+    settlePlaces();
     int slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -109,8 +157,10 @@ void FigureModel::addName(const std::string &name, int index)
     } else {
         slot = static_cast<int>(placeOfSlot_.size());
         placeOfSlot_.push_back(-1);
+        childrenOfSlot_.push_back(0);
     }
     placeOfSlot_[static_cast<std::size_t>(slot)] = index;
+    childrenOfSlot_[static_cast<std::size_t>(slot)] = children;
     if (slotOf_.size() <= static_cast<std::size_t>(index))
         slotOf_.resize(static_cast<std::size_t>(index) + 1, -1);
     slotOf_[static_cast<std::size_t>(index)] = slot;
@@ -121,6 +171,7 @@ void FigureModel::addName(const std::string &name, int index)
 
 void FigureModel::dropName(const std::string &name, int index)
 {
+    settlePlaces();
     const int slot = slotOf_[static_cast<std::size_t>(index)];
     names_.erase(name);
     placeOfSlot_[static_cast<std::size_t>(slot)] = -1;
@@ -137,16 +188,16 @@ std::vector<int> FigureModel::dependents(int index) const
     std::vector<int> result;
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size())
         return result;
-    if (childCount_[static_cast<std::size_t>(index)] == 0)
+    if (childrenOf(static_cast<std::size_t>(index)) == 0)
         return {index};
     // inSet runs from `index` on: nothing before it is built on it.
     const std::size_t from = static_cast<std::size_t>(index);
     std::vector<char> inSet(objects_.size() - from, 0);
     inSet[0] = 1;
     result.push_back(index);
-    for (std::size_t i = from + 1; i < objects_.size(); ++i) {
-        if (highestParent_[i] < index)
-            continue;
+    const std::size_t size = objects_.size();
+    for (std::size_t i = nextBuiltOnOrAfter(highestParent_, from + 1, size, index); i < size;
+         i = nextBuiltOnOrAfter(highestParent_, i + 1, size, index)) {
         for (int p : objects_[i].definition.parents)
             if (p >= index && inSet[static_cast<std::size_t>(p) - from]) {
                 inSet[i - from] = 1;
@@ -224,9 +275,9 @@ int FigureModel::place(Object object, std::string &error, bool evaluate)
     object.locked = old.locked;
     object.forbidden = old.forbidden;
     for (int p : old.definition.parents)
-        --childCount_[static_cast<std::size_t>(p)];
+        --childrenOf(static_cast<std::size_t>(p));
     for (int p : object.definition.parents)
-        ++childCount_[static_cast<std::size_t>(p)];
+        ++childrenOf(static_cast<std::size_t>(p));
     old = std::move(object);
     highestParent_[static_cast<std::size_t>(existing)] = highestOf(old.definition);
     int index = existing;
@@ -262,9 +313,8 @@ void FigureModel::evaluateRange(std::size_t from, std::size_t to)
     std::vector<char> changed(to - from, 0);
     changed[0] = 1;
     evaluateOne(objects_, from);
-    for (std::size_t i = from + 1; i < to; ++i) {
-        if (highestParent_[i] < static_cast<int>(from))
-            continue;
+    for (std::size_t i = nextBuiltOnOrAfter(highestParent_, from + 1, to, static_cast<int>(from)); i < to;
+         i = nextBuiltOnOrAfter(highestParent_, i + 1, to, static_cast<int>(from))) {
         for (int p : objects_[i].definition.parents)
             if (static_cast<std::size_t>(p) >= from && changed[static_cast<std::size_t>(p) - from]) {
                 changed[i - from] = 1;
@@ -279,12 +329,11 @@ void FigureModel::truncate(std::size_t size)
     while (objects_.size() > size) {
         dropName(objects_.back().name, static_cast<int>(objects_.size()) - 1);
         for (int p : objects_.back().definition.parents)
-            --childCount_[static_cast<std::size_t>(p)];
+            --childrenOf(static_cast<std::size_t>(p));
         objects_.pop_back();
     }
     slotOf_.resize(objects_.size());
     highestParent_.resize(objects_.size());
-    childCount_.resize(objects_.size());
 }
 
 int FigureModel::removeWithDependents(int index)
@@ -309,9 +358,10 @@ bool FigureModel::rename(int index, std::string name)
     if (index < 0 || static_cast<std::size_t>(index) >= objects_.size() || name.empty() || find(name) >= 0)
         return false;
     Object &o = objects_[static_cast<std::size_t>(index)];
+    const int children = childrenOf(static_cast<std::size_t>(index));
     dropName(o.name, index);
     o.name = std::move(name);
-    addName(o.name, index);
+    addName(o.name, index, children);
     return true;
 }
 
@@ -323,12 +373,12 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
     std::vector<Object *> reordered;
     reordered.reserve(newOrder.size());
     highestParent_.clear();
-    childCount_.assign(newOrder.size(), 0);
+    std::vector<int> children(newOrder.size(), 0);
     for (int old : newOrder) {
         Object *o = objects_.handles_[static_cast<std::size_t>(old)];
         for (int &p : o->definition.parents) {
             p = newIndex[static_cast<std::size_t>(p)];
-            ++childCount_[static_cast<std::size_t>(p)];
+            ++children[static_cast<std::size_t>(p)];
         }
         highestParent_.push_back(highestOf(o->definition));
         reordered.push_back(o);
@@ -339,6 +389,8 @@ void FigureModel::reorder(const std::vector<int> &newOrder)
             objects_.release(left);
     objects_.handles_ = std::move(reordered);
     rebuildNames();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        childrenOf(i) = children[i];
 }
 
 void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std::vector<char> &moving,
@@ -349,9 +401,9 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
     // Parents inside the range get their new places, in the range and after it; an object whose
     // parents are all before the range keeps them.
     const auto renumberParents = [&](const auto &newPlace) {
-        for (std::size_t i = begin; i < objects_.size(); ++i) {
-            if (highestParent_[i] < first)
-                continue;
+        const std::size_t size = objects_.size();
+        for (std::size_t i = nextBuiltOnOrAfter(highestParent_, begin, size, first); i < size;
+             i = nextBuiltOnOrAfter(highestParent_, i + 1, size, first)) {
             int highest = -1;
             for (int &p : handles[i]->definition.parents) {
                 if (p >= first && p <= last)
@@ -371,22 +423,26 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             const auto at = v.begin() + static_cast<std::ptrdiff_t>(begin);
             std::rotate(at, at + static_cast<std::ptrdiff_t>(movingCount), at + static_cast<std::ptrdiff_t>(end - begin));
         };
+        // The slots' places follow the turn when they are read (see placeOf); a full list of turns is
+        // written first, with the places from before this one.
+        if (turnCount_ == static_cast<int>(turns_.size()))
+            settlePlaces();
         turn(handles);
         turn(slotOf_);
         turn(highestParent_);
-        turn(childCount_);
         const int moved = static_cast<int>(movingCount), stayed = static_cast<int>(end - begin) - moved;
         renumberParents([&](int p) { return p < first + moved ? p + stayed : p - moved; });
+        turns_[static_cast<std::size_t>(turnCount_++)] = {first, first + moved, static_cast<int>(end)};
     } else {
+        settlePlaces();
         // One pass: the objects that stay are packed from `begin` on, those that move are set aside
-        // (their handles, slots, highest parents and counts of children), then put after them.
+        // (their handles, slots and highest parents), then put after them.
         std::vector<int> newIndex(end - begin);
         std::vector<Object *> aside;
-        std::vector<int> asideSlots, asideHighest, asideChildren;
+        std::vector<int> asideSlots, asideHighest;
         aside.reserve(movingCount);
         asideSlots.reserve(movingCount);
         asideHighest.reserve(movingCount);
-        asideChildren.reserve(movingCount);
         std::size_t stay = begin, moved = end - movingCount;
         for (std::size_t k = begin; k < end; ++k) {
             if (moving[k - begin]) {
@@ -394,14 +450,12 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
                 aside.push_back(handles[k]);
                 asideSlots.push_back(slotOf_[k]);
                 asideHighest.push_back(highestParent_[k]);
-                asideChildren.push_back(childCount_[k]);
             } else {
                 newIndex[k - begin] = static_cast<int>(stay);
                 if (stay != k) {
                     handles[stay] = handles[k];
                     slotOf_[stay] = slotOf_[k];
                     highestParent_[stay] = highestParent_[k];
-                    childCount_[stay] = childCount_[k];
                 }
                 ++stay;
             }
@@ -410,12 +464,11 @@ void FigureModel::moveAfterTheRest(std::size_t begin, std::size_t end, const std
             handles[stay + a] = aside[a];
             slotOf_[stay + a] = asideSlots[a];
             highestParent_[stay + a] = asideHighest[a];
-            childCount_[stay + a] = asideChildren[a];
         }
         renumberParents([&](int p) { return newIndex[static_cast<std::size_t>(p - first)]; });
+        for (std::size_t i = begin; i < end; ++i)
+            placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
     }
-    for (std::size_t i = begin; i < end; ++i)
-        placeOfSlot_[static_cast<std::size_t>(slotOf_[i])] = static_cast<int>(i);
 }
 
 void FigureModel::rebuildNames()
@@ -424,6 +477,8 @@ void FigureModel::rebuildNames()
     innerPrefixes_.clear();
     slotOf_.clear();
     placeOfSlot_.clear();
+    childrenOfSlot_.clear();
+    turnCount_ = 0;
     freeSlots_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i)
         addName(objects_[i].name, static_cast<int>(i));

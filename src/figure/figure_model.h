@@ -5,6 +5,7 @@
 
 #include "object_list.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,7 +65,14 @@ private:
     // Recomputes objects[from] and the objects of [from, to) built on it.
     void evaluateRange(std::size_t from, std::size_t to);
     void rebuildNames();
-    void addName(const std::string &name, int index);
+    // The place of the object that holds `slot`: placeOfSlot_ with the turns since it was written.
+    int placeOf(int slot) const;
+    // Writes the pending turns into placeOfSlot_ (before anything else writes there).
+    void settlePlaces();
+    // Gives the object at `index` a slot for its name, with `children` (see childrenOfSlot_).
+    void addName(const std::string &name, int index, int children = 0);
+    int &childrenOf(std::size_t index) { return childrenOfSlot_[static_cast<std::size_t>(slotOf_[index])]; }
+    int childrenOf(std::size_t index) const { return childrenOfSlot_[static_cast<std::size_t>(slotOf_[index])]; }
     void dropName(const std::string &name, int index);
 
     // Names lead to slots, and slots to places: moving objects updates their slots' places, and
@@ -74,11 +82,21 @@ private:
     // parent is before a place cannot be built on anything from that place on: the walks over the
     // objects after a redefined one read this compact array and visit only the objects that may be.
     std::vector<int> highestParent_;
-    // childCount_[i]: how many times objects_[i] is a parent (an object with none has no dependents).
-    std::vector<int> childCount_;
     std::unordered_map<std::string, int> names_; // name -> slot
     std::vector<int> slotOf_;
     std::vector<int> placeOfSlot_;
+    // childrenOfSlot_[slot]: how many times the object holding the slot is a parent (an object with
+    // none has no dependents). Kept by slot, it stays where it is when objects change places.
+    std::vector<int> childrenOfSlot_;
+    // A redefined object moved far passes many objects, and each of them changes place: rather than
+    // rewriting all their slots' places at each move, the last turns of a range are kept (the
+    // objects of [begin, split) went after those of [split, end)) and applied when a place is read,
+    // up to turns_.size() of them, then written once for them all.
+    struct Turn {
+        int begin, split, end;
+    };
+    std::array<Turn, 32> turns_{};
+    int turnCount_ = 0;
     std::vector<int> freeSlots_;
     // How many objects are named "<prefix>/...", by prefix (inner objects of uses).
     std::unordered_map<std::string, int> innerPrefixes_;

@@ -405,7 +405,8 @@ void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
     QWidget *target = child.isEmpty() ? window : control(window, child);
     QVERIFY(target);
     target->setFocus(Qt::OtherFocusReason);
-    QString chosen, first;
+    QString chosen;
+    const QAction *chosenAction = nullptr, *firstAction = nullptr; // compared, never followed
     bool seen = false, enabled = false;
     int looks = 0;
     // a menu may run its own loop: it is looked at, then closed, from within (closed also when it
@@ -423,7 +424,8 @@ void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
         seen = true;
         chosen = menu->activeAction()->text();
         enabled = menu->activeAction()->isEnabled();
-        first = menu->actions().first()->text();
+        chosenAction = menu->activeAction();
+        firstAction = menu->actions().first();
         menu->close(); // before any check: a check that fails must not leave the menu's loop running
     };
     QTimer::singleShot(20, window, look);
@@ -431,7 +433,7 @@ void ScreenReaderTest::f10OpensTheMenuOnItsFirstEntry()
     QTRY_VERIFY(seen);
     QVERIFY(!chosen.isEmpty());
     QVERIFY(enabled);
-    QCOMPARE(chosen, first);
+    QCOMPARE(chosenAction, firstAction);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 

@@ -445,6 +445,70 @@ private slots:
     // cycles), polygons and pupil's objects taken back: after each step the order is a dependency
     // order, every name finds its object, every value is what a whole evaluation gives, and "Annuler"
     // removes exactly the object and what is built on it, directly or not.
+    // Long runs of redefinitions that each move an object past many others, alone or mixed with the
+    // changes that give names their places again: every name (a segment in both orders too) is found
+    // at its object's place after each step, and the order stays one of dependency.
+    void longRunsOfFarMovesKeepEveryNameFound_data()
+    {
+        QTest::addColumn<bool>("builtOn");  // some moved objects carry one built on them, defined later
+        QTest::addColumn<int>("every");     // how often (in moves) the extra change comes; 0: never
+        QTest::addColumn<QString>("change"); // "new", "rename" or "undo"
+        QTest::newRow("moves alone") << false << 0 << "";
+        QTest::newRow("objects built on some") << true << 0 << "";
+        QTest::newRow("a new object now and then") << false << 5 << "new";
+        QTest::newRow("a pupil's object renamed now and then") << true << 7 << "rename";
+        QTest::newRow("the pupil's last object undone now and then") << false << 6 << "undo";
+    }
+    void longRunsOfFarMovesKeepEveryNameFound()
+    {
+        QFETCH(bool, builtOn);
+        QFETCH(int, every);
+        QFETCH(QString, change);
+        constexpr int moved = 100, passed = 40;
+        std::string text = "Figure GP0\r\n";
+        for (int i = 0; i < moved; ++i)
+            text += "Q" + std::to_string(i) + " point libre\r\n   Objet libre Q" + std::to_string(i) +
+                    ", paramètres: " + std::to_string(i % 9) + ", 1\r\n";
+        if (builtOn)
+            for (int i = 0; i < moved; i += 3)
+                text += "D" + std::to_string(i) + " milieu du segment [Q" + std::to_string(i) + "o]\r\n";
+        for (int i = 0; i < passed; ++i)
+            text += "P" + std::to_string(i) + " point libre\r\n   Objet libre P" + std::to_string(i) +
+                    ", paramètres: " + std::to_string(i) + ", " + std::to_string(i % 5) + "\r\n";
+        text += "Segment [P0P39]\r\n";
+        Figure f(text + "Fin de la figure\r\n");
+        QVERIFY(f.diagnostics().empty());
+        const auto everyNameFound = [&] {
+            for (std::size_t i = 0; i < f.objects().size(); ++i)
+                if (f.find(f.objects()[i].name) != int(i))
+                    return false;
+            return f.find("[P39P0]") == f.find("[P0P39]") && f.find("[P0P39]") >= 0 && inDependencyOrder(f);
+        };
+        int pupil = 0;
+        for (int i = 0; i < moved; ++i) {
+            // Each goes right after P39, past the points and the Q not yet moved.
+            QVERIFY(f.defineObject("Q" + std::to_string(i) + " milieu du segment [P38P39]"));
+            QCOMPARE(f.find("Q" + std::to_string(i)), f.find("P39") + 1);
+            if (every && i % every == every - 1) {
+                const std::string name = "U" + std::to_string(pupil++);
+                if (change == "new") {
+                    QVERIFY(f.defineObject(name + " milieu du segment [Q" + std::to_string(i) + "P1]"));
+                } else {
+                    const int u = f.definePupilObject(name + " milieu du segment [P2P3]");
+                    QVERIFY(u >= 0);
+                    if (change == "rename")
+                        QVERIFY(f.renamePupilObject(u, "V" + name.substr(1)));
+                    else
+                        QVERIFY(f.undoLastPupilObject());
+                }
+            }
+            QVERIFY2(everyNameFound(), qPrintable(QString::number(i)));
+        }
+        QVERIFY(near(pointOf(f, ("Q" + std::to_string(moved - 1)).c_str()), {38.5, 3.5}));
+        if (builtOn)
+            QVERIFY(near(pointOf(f, "D99"), {19.25, 1.75}));
+    }
+
     void randomChangesKeepTheFigureWhole()
     {
         std::string text = "Figure GP0\r\n";

@@ -486,12 +486,7 @@ void Gp0ctlAccessibilityTest::newsDuringADragWaitsForItsEnd()
 void Gp0ctlAccessibilityTest::newsOfAKeyStepOutlivesTheKeysRelease()
 {
     GP0Ctl f{QByteArray(kTwoPoints)};
-    f.resize(400, 400);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.clearFocus();
-    f.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(Heard::events.contains("focus point P: P : 1 ; 1,5"));
+    showFocusedOnP(f);
     bool told = false;
     connect(&f, &FigureControl::EventMobileBougeGP, &f, [&](int) {
         if (!std::exchange(told, true))
