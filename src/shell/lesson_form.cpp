@@ -67,7 +67,16 @@ void LessonForm::layOutFrame()
     const QRect area = availableArea();
     m_restoredPos = area.topLeft();
     resize(largestClientSize(this));
-    move(m_restoredPos);
+    // Once the native window exists (its frame was asked of it), QWidget::move() offsets the client
+    // area by the frame Qt knows of, none before the window manager has drawn it: the title bar
+    // would then be above the screen. The client area is placed inside the frame that the area's
+    // corner holds.
+    if (windowHandle()) {
+        const QMargins frame = windowFrame(this);
+        setGeometry(QRect(m_restoredPos + QPoint(frame.left(), frame.top()), size()));
+    } else {
+        move(m_restoredPos);
+    }
     layOutFigures();
     applyScale();
 }

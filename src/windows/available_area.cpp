@@ -41,12 +41,16 @@ bool hasWindowManager()
     return QGuiApplication::platformName() != QLatin1String("offscreen") &&
            QGuiApplication::platformName() != QLatin1String("minimal");
 }
-// Moves each pop-up and dialog inside the free area as it shows.
+// Moves each pop-up and dialog inside the free area as it shows. A window that becomes active has
+// its frame drawn by then: its size is kept for the windows laid out before they show.
 class PopupKeeper : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow())
+            (void)windowFrame(static_cast<QWidget *>(watched));
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             const Qt::WindowType type = widget->windowType();
